@@ -1,0 +1,109 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view text, T& out, T min) {
+    T v{};
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || p != text.data() + text.size() || v < min) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: lanerider [options]\n"
+           "  --headless          run without a window, as fast as the CPU allows\n"
+           "  --frames N          stop after N frames\n"
+           "  --scene N           start in scene N (0 home, 1 run, 2 scooters, 3 shop, 4 mission map,\n                      9 engine demo)\n"
+           "  --seed N            seed of the random source (default: from the clock)\n"
+           "  --profile PATH      the saved profile to use (default: ~/.local/share/lanerider/profile.db)\n"
+           "  --script FILE       run an automation script (headless)\n"
+           "  --data DIR          the game's data folder\n"
+           "  --trace-messages    report named messages that nobody answers\n"
+           "  --size WxH          window size (default 1280x720)\n"
+           "  --font PATH         a font to try before the system fonts (may repeat)\n"
+           "  --screenshot FILE   render the last frame to a PNG and exit (with --frames)\n"
+           "  --stats             print frame-time percentiles at exit\n"
+           "  --record FILE       record the seed, profile and inputs of the session\n"
+           "  --replay FILE       replay a recording headless\n"
+           "  --bot               let the autopilot play\n"
+           "  --help              this text\n"
+           "  --version           the version\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--trace-messages") {
+            o.traceMessages = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--frames") {
+            const char* v = value("a number of frames");
+            long long n = 0;
+            if (!v) return false;
+            if (!parseNumber<long long>(v, n, 0)) return error = "--frames expects a whole number >= 0, got '" + std::string(v) + "'", false;
+            o.frames = n;
+        } else if (a == "--scene") {
+            const char* v = value("a scene index");
+            if (!v) return false;
+            if (!parseNumber<int>(v, o.scene, 0)) return error = "--scene expects a scene index (0 home, 1 run, 2 scooters, 3 shop, 4 mission map), got '" + std::string(v) + "'", false;
+            o.sceneGiven = true;
+        } else if (a == "--seed") {
+            const char* v = value("a number");
+            if (!v) return false;
+            if (!parseNumber<std::uint64_t>(v, o.seed, 0)) return error = "--seed expects a whole number >= 0, got '" + std::string(v) + "'", false;
+            o.seedGiven = true;
+        } else if (a == "--size") {
+            const char* v = value("WIDTHxHEIGHT");
+            if (!v) return false;
+            const std::string_view s = v;
+            const std::size_t x = s.find('x');
+            if (x == std::string_view::npos || !parseNumber<int>(s.substr(0, x), o.width, 64) ||
+                !parseNumber<int>(s.substr(x + 1), o.height, 64))
+                return error = "--size expects WIDTHxHEIGHT (at least 64x64), got '" + std::string(v) + "'", false;
+        } else if (a == "--profile" || a == "--script" || a == "--data" || a == "--screenshot" || a == "--font" ||
+                   a == "--record" || a == "--replay") {
+            const char* v = value("a path");
+            if (!v) return false;
+            if (!*v) return error = std::string(a) + " expects a path, got an empty text", false;
+            if (a == "--profile") o.profile = v;
+            else if (a == "--script") o.script = v;
+            else if (a == "--data") o.data = v;
+            else if (a == "--screenshot") o.screenshot = v;
+            else if (a == "--font") o.fonts.emplace_back(v);
+            else if (a == "--record") o.record = v;
+            else o.replay = v;
+        } else {
+            error = "unknown option '" + std::string(a) + "'";
+            return false;
+        }
+    }
+    if (!o.script.empty() && !o.replay.empty()) return error = "--script and --replay cannot be used together", false;
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of lanerider.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<long long> frames;  // stop after this many frames
+    int scene = 0;
+    bool sceneGiven = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string profile;  // empty: the default profile path
+    std::string script;
+    std::string data;     // empty: the installed data folder
+    bool traceMessages = false;
+    // Window build.
+    std::string screenshot;
+    std::vector<std::string> fonts;
+    bool stats = false;
+    int width = 1280;
+    int height = 720;
+    // Playtesting.
+    std::string record;
+    std::string replay;
+    bool bot = false;
+};
+
+// Parses argv; on a mistake returns false with a message naming it.
+bool parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
+std::string usage();
+
+}  // namespace app

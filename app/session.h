@@ -1,0 +1,36 @@
+#pragma once
+// One game session: the Runtime with the game installed, its data booted and
+// the first scene loaded. The window, the headless loop, scripts and tests
+// all start the game through here.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace app {
+
+struct SessionConfig {
+    std::string dataDir;
+    std::uint64_t seed = 1;
+    eng::KeyValueStore* store = nullptr;
+    eng::AudioBackend* audio = nullptr;
+    int firstScene = 0;
+    bool traceMessages = false;
+};
+
+class Session {
+public:
+    // nullptr with a message when the data or the first scene cannot be loaded.
+    static std::unique_ptr<Session> create(const SessionConfig& config, std::string& error);
+
+    eng::Runtime& rt() { return *rt_; }
+
+private:
+    std::unique_ptr<eng::Runtime> rt_;
+};
+
+// The data folder: --data, else $LANERIDER_DATA, else the one built with the game.
+std::string resolveDataDir(const std::string& fromCommandLine);
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace eng {
+
+GameObject::~GameObject() = default;
+
+Runtime& GameObject::rt() const { return world_->rt(); }
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    world_->onActiveChanged(*this);
+}
+
+GameObject* GameObject::ancestor(int levels) const {
+    const GameObject* o = this;
+    for (int i = 0; i < levels && o; ++i) o = o->parent_;
+    return const_cast<GameObject*>(o);
+}
+
+GameObject* GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+GameObject* GameObject::child(std::string_view name) const {
+    // An object deleted this frame is still found, after any live namesake.
+    GameObject* doomed = nullptr;
+    for (GameObject* c : children_) {
+        if (c->name_ != name) continue;
+        if (!c->pendingDestroy_) return c;
+        if (!doomed) doomed = c;
+    }
+    return doomed;
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* o = this;
+    while (!path.empty() && o) {
+        const std::size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        o = o->child(head);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(o);
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (keepWorld) {
+        const Affine world = worldMatrix();
+        const Affine parentWorld = parent ? parent->worldMatrix() : Affine{};
+        const Affine local = parentWorld.inverse() * world;
+        localPos_ = local.t;  // rotation and scale are kept as they are
+    }
+    world_->reparent(*this, parent);
+}
+
+std::string GameObject::path() const {
+    if (!parent_) return name_;
+    return parent_->path() + "/" + name_;
+}
+
+Affine GameObject::worldMatrix() const {
+    Affine m = localMatrix();
+    for (const GameObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void GameObject::setWorldPosition(Vec3 p) {
+    localPos_ = parent_ ? parent_->worldMatrix().inverse().point(p) : p;
+}
+
+Component* GameObject::addComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    world_->attachComponent(*this, *raw);
+    return raw;
+}
+
+}  // namespace eng

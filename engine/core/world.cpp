@@ -1,0 +1,422 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/class_info.h"
+
+namespace eng {
+
+World::World(Runtime* runtime) : runtime_(runtime) {
+    slots_.reserve(4096);
+    updaters_.reserve(1024);
+    pendingStart_.reserve(256);
+    destroyQueue_.reserve(256);
+}
+
+World::~World() {
+    // Tear down without running game hooks: the process or test is ending.
+    std::vector<GameObject*> all;
+    for (Slot& s : slots_)
+        if (s.object) all.push_back(s.object);
+    for (GameObject* o : all) delete o;
+}
+
+GameObject* World::allocate(std::string name, bool prototype) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    auto* o = new GameObject(*this);
+    o->slot_ = slot;
+    o->gen_ = slots_[slot].gen;
+    o->name_ = std::move(name);
+    o->prototype_ = prototype;
+    slots_[slot].object = o;
+    if (!prototype) ++liveCount_;
+    return o;
+}
+
+void World::release(GameObject* o) {
+    Slot& s = slots_[o->slot_];
+    s.object = nullptr;
+    ++s.gen;
+    freeSlots_.push_back(o->slot_);
+    if (!o->prototype_) --liveCount_;
+    delete o;
+}
+
+GameObject* World::resolve(std::uint32_t slot, std::uint32_t gen) const {
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.gen == gen ? s.object : nullptr;
+}
+
+GameObject* World::create(std::string name, GameObject* parent) {
+    GameObject* o = allocate(std::move(name), false);
+    o->activeSelf_ = true;
+    reparent(*o, parent);
+    return o;
+}
+
+GameObject* World::createPrototype(std::string name, GameObject* parent) {
+    GameObject* o = allocate(std::move(name), true);
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+    } else {
+        prototypeRoots_.push_back(o);
+    }
+    return o;
+}
+
+GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool prototype,
+                             std::vector<std::pair<const GameObject*, GameObject*>>& map) {
+    GameObject* o = allocate(src.name_, prototype);
+    o->tag_ = src.tag_;
+    o->activeSelf_ = src.activeSelf_;
+    o->localPos_ = src.localPos_;
+    o->localEuler_ = src.localEuler_;
+    o->localScale_ = src.localScale_;
+    o->parent_ = parent;
+    if (parent) parent->children_.push_back(o);
+    map.emplace_back(&src, o);
+    for (const auto& c : src.components_) {
+        std::unique_ptr<Component> copy = c->clone();
+        copy->object_ = o;
+        o->components_.push_back(std::move(copy));
+    }
+    for (const GameObject* child : src.children_)
+        if (!child->pendingDestroy_) cloneTree(*child, o, prototype, map);
+    return o;
+}
+
+namespace {
+
+// Points references into the copied tree at the copies.
+ObjRef remapped(const ObjRef& ref, const std::vector<std::pair<const GameObject*, GameObject*>>& map) {
+    const GameObject* target = ref.get();
+    if (!target) return ref;
+    for (const auto& [from, to] : map)
+        if (from == target) return ObjRef(to);
+    return ref;
+}
+
+void remapFields(Component& c, const std::vector<std::pair<const GameObject*, GameObject*>>& map) {
+    for (const FieldInfo& f : c.info().fields) {
+        void* p = f.address(c);
+        switch (f.kind) {
+            case FieldKind::Object: {
+                auto& r = *static_cast<ObjRef*>(p);
+                r = remapped(r, map);
+                break;
+            }
+            case FieldKind::ComponentOnObject: {
+                // CompRef<T> is laid out as one ObjRef.
+                auto& r = *static_cast<ObjRef*>(p);
+                r = remapped(r, map);
+                break;
+            }
+            case FieldKind::ObjectList:
+                for (ObjRef& r : *static_cast<std::vector<ObjRef>*>(p)) r = remapped(r, map);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
+    const GameObject* one[] = {&source};
+    return instantiateAll(one, parent).front();
+}
+
+std::vector<GameObject*> World::instantiateAll(std::span<const GameObject* const> sources, GameObject* parent) {
+    std::vector<std::pair<const GameObject*, GameObject*>> map;
+    std::vector<GameObject*> copies;
+    for (const GameObject* s : sources) copies.push_back(cloneTree(*s, nullptr, false, map));
+    for (auto& [from, to] : map)
+        for (auto& c : to->components_) remapFields(*c, map);
+    // Attach every tree first, then bring them alive together, so hooks find
+    // the other trees in place.
+    for (auto& [from, to] : map) {
+        to->inWorld_ = true;
+        for (auto& c : to->components_)
+            if (c->info().hasUpdate) addUpdater(*c);
+    }
+    for (GameObject* copy : copies) {
+        copy->parent_ = parent;
+        if (parent) parent->children_.push_back(copy);
+        else roots_.push_back(copy);
+    }
+    std::vector<GameObject*> changed;
+    for (GameObject* copy : copies) refreshActive(*copy, changed);
+    runActivationHooks(changed);
+    return copies;
+}
+
+GameObject* World::copyPrototype(const GameObject& source, GameObject* parent) {
+    std::vector<std::pair<const GameObject*, GameObject*>> map;
+    GameObject* copy = cloneTree(source, parent, true, map);
+    for (auto& [from, to] : map)
+        for (auto& c : to->components_) remapFields(*c, map);
+    if (!parent) prototypeRoots_.push_back(copy);
+    return copy;
+}
+
+void World::reparent(GameObject& o, GameObject* parent) {
+    if (o.prototype_) return;
+    // Detach.
+    if (o.parent_) {
+        auto& siblings = o.parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
+    }
+    o.parent_ = parent;
+    if (parent)
+        parent->children_.push_back(&o);
+    else
+        roots_.push_back(&o);
+    if (!o.inWorld_) {
+        o.inWorld_ = true;
+        for (auto& c : o.components_)
+            if (c->info().hasUpdate) addUpdater(*c);
+    }
+    std::vector<GameObject*> changed;
+    refreshActive(o, changed);
+    runActivationHooks(changed);
+}
+
+void World::refreshActive(GameObject& o, std::vector<GameObject*>& changed) {
+    const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : true;
+    const bool now = o.activeSelf_ && parentActive && o.inWorld_ && !o.prototype_;
+    if (now != o.activeInHierarchy_) {
+        o.activeInHierarchy_ = now;
+        changed.push_back(&o);
+    }
+    for (GameObject* c : o.children_) refreshActive(*c, changed);
+}
+
+void World::runActivationHooks(const std::vector<GameObject*>& changed) {
+    // Flags are set for the whole subtree first, so hooks see their children alive.
+    for (GameObject* o : changed) {
+        ObjRef alive(o);
+        if (o->activeInHierarchy_) {
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (!c.awoken_) {
+                    c.awoken_ = true;
+                    c.awake();
+                    if (!alive || !o->activeInHierarchy_) break;
+                }
+            }
+            for (std::size_t i = 0; i < o->components_.size() && alive && o->activeInHierarchy_; ++i) {
+                Component& c = *o->components_[i];
+                if (c.enabled_) {
+                    c.onEnable();
+                    queueStart(c);
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.enabled_ && c.awoken_) c.onDisable();
+            }
+            if (onObjectDeactivated) onObjectDeactivated(*o);
+        }
+    }
+}
+
+void World::onActiveChanged(GameObject& o) {
+    if (o.prototype_ || !o.inWorld_) return;
+    std::vector<GameObject*> changed;
+    refreshActive(o, changed);
+    runActivationHooks(changed);
+}
+
+void World::onComponentEnabledChanged(Component& c) {
+    GameObject& o = *c.object_;
+    if (!o.activeInHierarchy_ || !c.awoken_) return;
+    if (c.enabled_) {
+        c.onEnable();
+        queueStart(c);
+    } else {
+        c.onDisable();
+    }
+}
+
+void World::attachComponent(GameObject& o, Component& c) {
+    if (o.prototype_ || !o.inWorld_) return;
+    if (c.info().hasUpdate) addUpdater(c);
+    if (o.activeInHierarchy_) {
+        c.awoken_ = true;
+        c.awake();
+        if (c.enabled_) {
+            c.onEnable();
+            queueStart(c);
+        }
+    }
+}
+
+void World::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+}
+
+void World::addUpdater(Component& c) {
+    if (c.updateIndex_ >= 0) return;
+    c.updateIndex_ = static_cast<int>(updaters_.size());
+    updaters_.push_back(&c);
+}
+
+void World::removeUpdater(Component& c) {
+    if (c.updateIndex_ < 0) return;
+    updaters_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
+    c.updateIndex_ = -1;
+    updatersHaveHoles_ = true;
+}
+
+void World::runStarts() {
+    // Components queued while starting wait for the next frame.
+    const std::size_t n = pendingStart_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = pendingStart_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        c->started_ = true;
+        c->start();
+    }
+    pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void World::runUpdates() {
+    // Objects made during this loop wait for the next frame.
+    const std::size_t n = updaters_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updaters_[i];
+        if (!c || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        c->update();
+    }
+    if (updatersHaveHoles_) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < updaters_.size(); ++r) {
+            Component* c = updaters_[r];
+            if (!c) continue;
+            c->updateIndex_ = static_cast<int>(w);
+            updaters_[w++] = c;
+        }
+        updaters_.resize(w);
+        updatersHaveHoles_ = false;
+    }
+}
+
+void World::destroy(GameObject* o) {
+    if (!o || o->pendingDestroy_) return;
+    if (o->prototype_) return;  // templates live as long as their resource
+    o->pendingDestroy_ = true;
+    destroyQueue_.push_back(o);
+}
+
+void World::destroyNow(GameObject* o) {
+    // Children go first, so a parent's onDestroy still finds nothing dangling.
+    while (!o->children_.empty()) destroyNow(o->children_.back());
+    if (o->activeInHierarchy_) {
+        for (auto& c : o->components_)
+            if (c->enabled_ && c->awoken_) c->onDisable();
+        o->activeInHierarchy_ = false;
+        if (onObjectDeactivated) onObjectDeactivated(*o);
+    }
+    for (auto& c : o->components_) {
+        if (c->awoken_) c->onDestroy();
+        removeUpdater(*c);
+        for (Component*& p : pendingStart_)
+            if (p == c.get()) p = nullptr;
+        if (onComponentDestroyed) onComponentDestroyed(*c);
+    }
+    if (o->parent_) {
+        auto& siblings = o->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    }
+    for (GameObject*& q : destroyQueue_)
+        if (q == o) q = nullptr;
+    release(o);
+}
+
+void World::flushDestroyed() {
+    // onDestroy hooks may delete more objects; those go in the same flush.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (GameObject* o = destroyQueue_[i]) destroyNow(o);
+    destroyQueue_.clear();
+}
+
+void World::destroySceneObjects() {
+    std::vector<GameObject*> doomed;
+    for (GameObject* r : roots_)
+        if (!r->survives_) doomed.push_back(r);
+    for (GameObject* r : doomed) {
+        r->pendingDestroy_ = true;
+        destroyQueue_.push_back(r);
+    }
+    flushDestroyed();
+}
+
+GameObject* World::findRoot(std::string_view name) const {
+    // An object deleted this frame is still found, after any live namesake.
+    GameObject* doomed = nullptr;
+    for (GameObject* r : roots_) {
+        if (r->name_ != name) continue;
+        if (!r->pendingDestroy_) return r;
+        if (!doomed) doomed = r;
+    }
+    return doomed;
+}
+
+GameObject* World::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    GameObject* r = findRoot(path.substr(0, slash));
+    if (!r || slash == std::string_view::npos) return r;
+    return r->find(path.substr(slash + 1));
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy_ && o.tag_ == tag) found = &o;
+    });
+    return found;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        fn(*o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+std::vector<GameObject*> World::findBySuffix(std::string_view suffix) const {
+    std::vector<GameObject*> out;
+    forEachObject([&](GameObject& o) {
+        if (o.pendingDestroy_) return;
+        const std::string p = o.path();
+        if (p == suffix || (p.size() > suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                            p[p.size() - suffix.size() - 1] == '/'))
+            out.push_back(&o);
+    });
+    return out;
+}
+
+}  // namespace eng

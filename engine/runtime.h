@@ -1,0 +1,108 @@
+#pragma once
+// One running game: the world of objects and every engine service the
+// components reach through rt(). One frame, in this order (docs/frame.md):
+//   1. input        buttons pressed by touches that ended this frame
+//   2. frame steps  start() of new components, then update() of all
+//   3. routines     timed routines whose wait is over
+//   4. animators    clips advance, their events fire
+//   5. volumes      trigger enter / stay / exit
+//   6. deletions    objects deleted during the frame go
+//   7. scene load   a requested scene replaces the current one
+// then the frame's input is cleared.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/messages.h"
+#include "engine/core/world.h"
+#include "engine/data/resources.h"
+#include "engine/input/input_state.h"
+#include "engine/physics/physics_world.h"
+#include "engine/store/key_value_store.h"
+#include "engine/time/clock.h"
+#include "engine/time/random.h"
+#include "engine/time/routines.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+struct RuntimeConfig {
+    std::string dataDir;
+    std::uint64_t seed = 1;
+    KeyValueStore* store = nullptr;  // required
+    AudioBackend* audio = nullptr;   // nullptr: silent
+};
+
+class Runtime {
+public:
+    explicit Runtime(const RuntimeConfig& config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+
+    // Registers the engine's own components; the game adds its own before boot().
+    ComponentRegistry registry;
+    Clock clock;
+    Random random;
+    InputState input;
+    PhysicsWorld physics;
+    AnimationSystem animation;
+    UiSystem ui;
+    World world;
+    Routines routines;
+    Resources resources;
+
+    KeyValueStore& store() const { return *store_; }
+    AudioBackend& audio() const { return *audio_; }
+
+    // Loads and checks all data (sprites, sounds, clips, templates, scenes).
+    bool boot(DataError& err);
+
+    void step();  // one frame
+
+    void requestScene(int index) { pendingScene_ = index; }
+    bool loadSceneNow(int index, DataError& err);
+    int sceneIndex() const { return sceneIndex_; }
+    // A scene that failed to load mid-run stops the game with this message.
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+
+    GameObject* mainCamera();
+
+    // Sends a message to every active object of the scene (application
+    // focus and pause notices from the window).
+    void broadcast(Name message, const MessageArg& arg = {});
+    // The window lost or regained focus: OnApplicationFocus (1 focused, 0
+    // not) and OnApplicationPause (1 paused, 0 resumed) reach every object.
+    void notifyFocus(bool focused);
+
+    // The game's class-wide values live in one context object owned here.
+    template <class T>
+    void setContext(std::shared_ptr<T> context) {
+        context_ = std::move(context);
+        contextType_ = &typeid(T);
+    }
+    template <class T>
+    T& context() const {
+        if (!context_ || *contextType_ != typeid(T)) contextMissing(typeid(T).name());
+        return *static_cast<T*>(context_.get());
+    }
+
+private:
+    [[noreturn]] static void contextMissing(const char* type);
+
+    KeyValueStore* store_;
+    std::unique_ptr<AudioBackend> ownedAudio_;
+    AudioBackend* audio_;
+    std::shared_ptr<void> context_;
+    const std::type_info* contextType_ = nullptr;
+    int sceneIndex_ = -1;
+    int pendingScene_ = -1;
+    std::string failure_;
+    ObjRef mainCamera_;
+};
+
+}  // namespace eng

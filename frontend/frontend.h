@@ -1,0 +1,44 @@
+#pragma once
+// The window frontend: an SDL2 window with OpenGL ES 3 drawing of the scene and
+// its canvases, text through SDL_ttf, sound through SDL_mixer, and keyboard,
+// mouse, touch and gamepad input fed to the game. It reads the scene; it
+// never changes game state except through the Runtime's input and focus calls.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class AudioBackend;
+class Runtime;
+}
+
+namespace fe {
+
+struct FrontendOptions {
+    int width = 1280;
+    int height = 720;
+    std::vector<std::string> fonts;  // tried before the system fonts
+    std::string screenshot;          // render the last frame here and stop
+    std::optional<long long> frames; // stop after this many frames
+    bool stats = false;              // frame-time percentiles at exit
+    std::string screenshotFolder;    // where F12 saves pictures
+};
+
+class Frontend {
+public:
+    // Opens the window, the GL context, the fonts and the sound device. A
+    // missing sound device is not an error (silent, one line on stderr);
+    // a missing font or no GL is, with a message naming what is missing.
+    static std::unique_ptr<Frontend> create(const FrontendOptions& options, std::string& error);
+    virtual ~Frontend() = default;
+
+    // The sound backend to hand to the Runtime (stays valid while the frontend lives).
+    virtual eng::AudioBackend* audio() = 0;
+
+    // Runs the game in the window until it is closed or the frame limit is
+    // reached; returns the process exit code.
+    virtual int run(eng::Runtime& rt) = 0;
+};
+
+}  // namespace fe

@@ -1,0 +1,66 @@
+#pragma once
+// The class-wide values: state that crosses components and scenes, one copy
+// per process, each starting at its documented start value. They live in one
+// object the Runtime holds (rt.context<game::ClassValues>()), so a test makes
+// "a new process" by making a new one. Scripts read them by name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct ClassValues {
+    // Rider collisions and run counters.
+    int point = 0;     // score of the run
+    int collect = 0;   // coins of the run
+    int runtype = 0;   // 0 riding, -4 shield, -9 ride over or suspended
+    int gmp = 0;       // 2 while double coins runs
+    // Vehicles.
+    int vState = 0;        // 0 road, 1 climbing, 2 roof, 3 dropping, 4 rocket, 8 jumping on a roof
+    int vehicleState = 0;  // vehicles drive while 0
+    // Speed.
+    int crashType = 0;  // 0 head-on, 1 tunnel column, 2 side
+    int motoSpeed = 0;  // the riding speed made known to others
+    // Run state.
+    int isMagnet = 0;
+    int interAdState = 0;
+    int timeMission = 0;
+    int runtmmssn = 0;
+    // Run HUD.
+    int gameid = 0;
+    int videoWatched = 0;
+    // Letters.
+    int barState = 0;
+    // Achievements.
+    int magCount = 0;
+    int gmpCount = 0;
+    int smpCount = 0;
+    int lttrCount = 0;
+    // Daily rewards.
+    int dailyGiftCount = 0;
+    int wordGiftCount = 0;
+    // Home screen.
+    int pageState = 0;
+    int screenType = 0;
+    int videoAdState = 0;
+    int splashState = 0;
+    // Shop.
+    int shopVideoState = 0;
+    // Video ads.
+    int videoAdReady = 0;
+    int watchState = 0;
+    int adShowTimer = 0;
+
+    struct Entry {
+        const char* name;
+        int ClassValues::*member;
+    };
+    static const std::vector<Entry>& table();
+
+    // For scripts: the value by name; false for an unknown name.
+    bool get(std::string_view name, int& out) const;
+    bool set(std::string_view name, int value);
+    static std::vector<std::string> names();
+};
+
+}  // namespace game

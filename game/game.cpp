@@ -1,0 +1,16 @@
+#include "game/game.h"
+
+#include <memory>
+
+#include "engine/runtime.h"
+#include "game/core/class_values.h"
+#include "game/register.h"
+
+namespace game {
+
+void installGame(eng::Runtime& rt) {
+    rt.setContext(std::make_shared<ClassValues>());
+    registerCoreComponents(rt.registry);
+}
+
+}  // namespace game

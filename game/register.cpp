@@ -1,0 +1,12 @@
+#include "game/register.h"
+
+#include "engine/core/component_registry.h"
+#include "game/menus/main_camera_manager.h"
+
+namespace game {
+
+void registerCoreComponents(eng::ComponentRegistry& r) {
+    r.add<MainCameraManager>();
+}
+
+}  // namespace game
