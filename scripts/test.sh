@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Lanerider with warnings as errors and runs every test, then does the
+# same under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+jobs=$(nproc)
+run() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja -DLR_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+echo "== tests"
+run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests under ASan and UBSan"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
