@@ -10,7 +10,10 @@ namespace game {
 
 void installGame(eng::Runtime& rt) {
     rt.setContext(std::make_shared<ClassValues>());
-    registerCoreComponents(rt.registry);
+    registerMenusComponents(rt.registry);
+    registerWorldComponents(rt.registry);
+    registerRiderComponents(rt.registry);
+    registerRunflowComponents(rt.registry);
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@ class ComponentRegistry;
 
 namespace game {
 
-void registerCoreComponents(eng::ComponentRegistry& registry);
+void registerMenusComponents(eng::ComponentRegistry& registry);
+void registerWorldComponents(eng::ComponentRegistry& registry);
+void registerRiderComponents(eng::ComponentRegistry& registry);
+void registerRunflowComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

@@ -103,7 +103,26 @@ private:
     bool item(const DataNode& n, GameObject& owner) {
         if (n.keyword == "object") return object(n, &owner) != nullptr;
         if (n.keyword == "use") return use(n, &owner) != nullptr;
+        if (n.keyword == "set") return setOnExisting(n, owner);
         return component(n, owner);
+    }
+
+    // `set [child/path] Class field=value ...`: changes fields of a component
+    // that a used template brought along.
+    bool setOnExisting(const DataNode& n, GameObject& owner) {
+        if (n.args.empty() || n.args.size() > 2) return fail(n, "'set' takes [child/path] Component field=value ...");
+        GameObject* target = &owner;
+        if (n.args.size() == 2) {
+            target = owner.find(n.args[0]);
+            if (!target) return fail(n, "'" + owner.path() + "' has no child '" + n.args[0] + "'");
+        }
+        const std::string& cls = n.args.back();
+        Component* c = nullptr;
+        for (const auto& comp : target->components())
+            if (comp->info().name == cls) c = comp.get();
+        if (!c) return fail(n, "'" + target->path() + "' has no " + cls);
+        made_.emplace_back(c, &n);  // checked again with its new fields
+        return fields(n, *c);
     }
 
     bool component(const DataNode& n, GameObject& owner) {
@@ -112,6 +131,12 @@ private:
         if (!n.args.empty()) return fail(n, n.keyword + ": fields are written name=value ('" + n.args[0] + "')");
         Component* c = owner.addComponent(info->create());
         made_.emplace_back(c, &n);
+        return fields(n, *c);
+    }
+
+    bool fields(const DataNode& n, Component& component) {
+        Component* c = &component;
+        const ClassInfo* info = &c->info();
         for (const auto& [k, v] : n.attrs) {
             if (k == "enabled") {
                 bool on;
@@ -123,7 +148,7 @@ private:
             if (!f) {
                 std::string known;
                 for (const FieldInfo& fi : info->fields) known += (known.empty() ? "" : ", ") + fi.name;
-                return fail(n, n.keyword + " has no field '" + k + "'" +
+                return fail(n, info->name + " has no field '" + k + "'" +
                                    (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
             }
             if (!setField(n, *c, *f, v)) return false;
@@ -148,6 +173,8 @@ private:
             case FieldKind::Text:
                 *static_cast<std::string*>(p) = v;
                 return true;
+            case FieldKind::Vec2:
+                return parseVec2Value(v, *static_cast<Vec2*>(p)) || expect(n, f, v);
             case FieldKind::Vec3:
                 return parseVec3Value(v, *static_cast<Vec3*>(p)) || expect(n, f, v);
             case FieldKind::Color:

@@ -6,6 +6,7 @@
 //     Volume size=10,20,10 body=1 enabled=0
 //     object h                               # a child object
 //     use kvmoto/mo0 name=moto pos=0,2,0     # a copy of a template as a child
+//       set wheels/front Animator speed=2    # a field of a component the copy brought
 //
 // Field values by kind: numbers, texts, vectors x,y,z, colours #rrggbb[aa],
 // object paths (@rider/h/v from the file's top level, @. the object itself,

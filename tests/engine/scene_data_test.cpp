@@ -118,6 +118,23 @@ TEST_F(SceneDataTest, BuildsTemplatesWithFieldsPathsAndCopies) {
     EXPECT_EQ(roots[1]->find("seg")->tag(), "tunel");
 }
 
+TEST_F(SceneDataTest, SetChangesFieldsOfAUsedTemplate) {
+    std::vector<eng::GameObject*> roots;
+    eng::DataError err;
+    ASSERT_TRUE(build("object hud\n"
+                      "object course\n"
+                      "  use parts/post name=p\n"
+                      "    set Probe label=changed friend=@hud\n",
+                      roots, err))
+        << err.str();
+    Probe* p = roots[1]->find("p")->get<Probe>();
+    EXPECT_EQ(p->label, "changed");
+    EXPECT_EQ(p->buddy.get(), roots[0]) << "a path from the scene into a used template's field";
+    EXPECT_EQ(failure("object a\n  use parts/post\n    set cap Probe label=x\n").line, 3);
+    EXPECT_NE(failure("object a\n  use parts/post\n    set nope Probe\n").message.find("has no child 'nope'"),
+              std::string::npos);
+}
+
 TEST_F(SceneDataTest, MistakesAreNamedWithTheirLine) {
     struct Case {
         const char* text;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void registerCoreComponents(eng::ComponentRegistry& r) {
+void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MainCameraManager>();
 }
 
