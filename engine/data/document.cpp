@@ -132,7 +132,8 @@ bool tokenize(const Line& line, const std::string& file, DataNode& node, DataErr
     return true;
 }
 
-// Strips a comment that starts outside quotes.
+// Strips a comment: a # outside quotes at the start of a word (so colour
+// values like color=#ff8000 stay).
 std::string stripComment(std::string_view s) {
     bool quoted = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -141,7 +142,8 @@ std::string stripComment(std::string_view s) {
             continue;
         }
         if (s[i] == '"') quoted = !quoted;
-        if (!quoted && s[i] == '#') return std::string(s.substr(0, i));
+        if (!quoted && s[i] == '#' && (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t'))
+            return std::string(s.substr(0, i));
     }
     return std::string(s);
 }

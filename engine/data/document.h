@@ -2,7 +2,7 @@
 // The text format every data file of the game uses (scenes, templates,
 // animation clips, sprite and sound descriptions). One item per line:
 //
-//   # a comment
+//   # a comment (a # that starts a word; color=#ff8000 is a value)
 //   keyword arg arg key=value key="a text" key=[a, b, c]
 //     child items are indented by two spaces more than their parent
 //

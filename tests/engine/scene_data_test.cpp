@@ -11,7 +11,7 @@ TEST(DocumentTest, ItemsNestByIndentAndKeepTheirLines) {
     eng::DataError err;
     ASSERT_TRUE(eng::parseDocument("# top\n"
                                    "object road tag=\"the road\" pos=1,2,3\n"
-                                   "  Probe label=x   # a comment\n"
+                                   "  Probe label=x color=#ff8000  # a comment\n"
                                    "  object lane\n"
                                    "    Probe list=[a, \"b c\",\n"
                                    "      d]\n"
@@ -24,6 +24,8 @@ TEST(DocumentTest, ItemsNestByIndentAndKeepTheirLines) {
     EXPECT_EQ(road.args, std::vector<std::string>{"road"});
     EXPECT_EQ(*road.attr("tag"), "the road");
     EXPECT_EQ(road.line, 2);
+    EXPECT_EQ(*road.children[0].attr("color"), "#ff8000") << "a # inside a word is no comment";
+    EXPECT_EQ(road.children[0].attrs.size(), 2u);
     ASSERT_EQ(road.children.size(), 2u);
     const eng::DataNode& probe = road.children[1].children.at(0);
     EXPECT_EQ(probe.line, 5);
