@@ -1,8 +1,10 @@
 #pragma once
 // Where sounds go. The frontend plays them through the sound device; headless
 // runs keep a silent backend that records the last clips for tests.
+#include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -16,18 +18,29 @@ public:
     virtual bool playing(int voice) const = 0;
 };
 
+// Nothing is heard; a looping voice counts as playing until it is stopped,
+// any other voice as over at once.
 class SilentAudio : public AudioBackend {
 public:
+    static constexpr std::size_t kHistorySize = 64;
+
+    struct LoopingVoice {
+        int voice;
+        std::string clip;
+        float volume;  // as last set
+    };
+
     int play(const std::string& clip, float volume, bool loop) override;
     void stop(int voice) override;
-    void setVolume(int, float) override {}
+    void setVolume(int voice, float volume) override;
     bool playing(int voice) const override;
     const std::deque<std::string>& history() const { return history_; }  // last clips, newest last
+    const std::vector<LoopingVoice>& loops() const { return loops_; }    // looping voices still sounding
 
 private:
     std::deque<std::string> history_;
     int nextVoice_ = 1;
-    int loopingVoice_ = -1;
+    std::vector<LoopingVoice> loops_;
 };
 
 }  // namespace eng

@@ -25,12 +25,27 @@ public:
     bool isPlaying() const;
 
     void awake() override;
+    void update() override;  // passes volume and mute changes to the playing voice
     void onDisable() override;
     void onDestroy() override;
     bool validateData(Runtime& rt, std::string& error) const;
 
 private:
-    int voice_ = -1;
+    // The voice of the source's own clip. It belongs to the source that
+    // started it: a copy of a playing source (a template copied at run time)
+    // starts silent instead of sharing the voice.
+    struct Voice {
+        int id = -1;
+        float volume = 0;  // what the backend was last told
+        Voice() = default;
+        Voice(const Voice&) {}
+        Voice& operator=(const Voice&) = delete;
+    };
+
+    float effectiveVolume() const;
+    void stopVoice();
+
+    Voice voice_;
 };
 
 }  // namespace eng

@@ -23,6 +23,7 @@ const char* fieldKindName(FieldKind k) {
         case FieldKind::Float: return "a number";
         case FieldKind::Bool: return "0 or 1";
         case FieldKind::Text: return "a text";
+        case FieldKind::Vec2: return "a pair x,y";
         case FieldKind::Vec3: return "a vector x,y,z";
         case FieldKind::Color: return "a colour #rrggbb[aa]";
         case FieldKind::Object: return "an object path @a/b";

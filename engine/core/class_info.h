@@ -34,7 +34,7 @@
 namespace eng {
 
 enum class FieldKind {
-    Int, Float, Bool, Text, Vec3, Color,
+    Int, Float, Bool, Text, Vec2, Vec3, Color,
     Object, ObjectList, ComponentOnObject,
     Prefab, PrefabList, Sound, SoundList, Sprite, SpriteList,
     IntList, FloatList, TextList
@@ -81,6 +81,7 @@ template <> struct FieldKindOf<int> { static constexpr FieldKind value = FieldKi
 template <> struct FieldKindOf<float> { static constexpr FieldKind value = FieldKind::Float; };
 template <> struct FieldKindOf<bool> { static constexpr FieldKind value = FieldKind::Bool; };
 template <> struct FieldKindOf<std::string> { static constexpr FieldKind value = FieldKind::Text; };
+template <> struct FieldKindOf<Vec2> { static constexpr FieldKind value = FieldKind::Vec2; };
 template <> struct FieldKindOf<Vec3> { static constexpr FieldKind value = FieldKind::Vec3; };
 template <> struct FieldKindOf<Color> { static constexpr FieldKind value = FieldKind::Color; };
 template <> struct FieldKindOf<ObjRef> { static constexpr FieldKind value = FieldKind::Object; };

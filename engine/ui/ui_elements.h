@@ -4,6 +4,7 @@
 // (anchors, pivot, size; the object's local position x,y is the offset of its
 // pivot from the anchor point, in canvas pixels; its local scale scales it
 // around the pivot). Images, texts and buttons draw and act inside that rectangle.
+#include <limits>
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -21,6 +22,7 @@ public:
     static void describe(ClassBuilder<Canvas>& b);
     Vec2 referenceSize{1280, 720};  // layout is authored at this size and scaled to the screen
     int order = 0;                  // higher canvases draw on top and get clicks first
+    bool validateData(Runtime& rt, std::string& error) const;
 };
 
 class UiRect : public ComponentOf<UiRect> {
@@ -56,6 +58,7 @@ public:
     Color color{1, 1, 1, 1};
     std::string align = "center";  // left | center | right
     bool bold = false;
+    bool validateData(Runtime& rt, std::string& error) const;
 };
 
 // A button sends its operation (with an optional argument) to its target when
@@ -71,8 +74,22 @@ public:
     bool hasIntArg = false;
     bool interactable = true;
 
+    Button() = default;
+    // A copy takes the data's `int=` as its integer argument (see dataInt_).
+    Button(const Button& other);
+
     void press();
     bool validateData(Runtime& rt, std::string& error) const;
+
+private:
+    static constexpr int kNoInt = std::numeric_limits<int>::min();
+    // Where the data's `int=` lands: a field sets one member, but an integer
+    // argument needs both intArg and hasIntArg. Live objects are copies of
+    // templates, and the copy folds this into intArg/hasIntArg. Data written
+    // later (`set` on a used template) wins over what a copy folded.
+    int dataInt_ = kNoInt;
+    bool sendsInt() const { return hasIntArg || dataInt_ != kNoInt; }
+    int intValue() const { return dataInt_ != kNoInt ? dataInt_ : intArg; }
 };
 
 }  // namespace eng

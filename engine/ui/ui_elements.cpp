@@ -1,0 +1,130 @@
+#include "engine/ui/ui_elements.h"
+
+#include "engine/core/messages.h"
+
+namespace eng {
+
+void Canvas::describe(ClassBuilder<Canvas>& b) {
+    b.field("ref", &Canvas::referenceSize);
+    b.field("order", &Canvas::order);
+    b.validate<&Canvas::validateData>();
+}
+
+bool Canvas::validateData(Runtime&, std::string& error) const {
+    if (referenceSize.x > 0 && referenceSize.y > 0) return true;
+    error = "Canvas: ref must be a positive width,height";
+    return false;
+}
+
+void UiRect::describe(ClassBuilder<UiRect>& b) {
+    b.field("anchorMin", &UiRect::anchorMin);
+    b.field("anchorMax", &UiRect::anchorMax);
+    b.field("pivot", &UiRect::pivot);
+    b.field("size", &UiRect::size);
+}
+
+void Image::describe(ClassBuilder<Image>& b) {
+    b.field("sprite", &Image::sprite);
+    b.field("color", &Image::color);
+    b.field("fill", &Image::fill);
+    b.field("fillMethod", &Image::fillMethod);
+    b.validate<&Image::validateData>();
+}
+
+FillMethod Image::method() const {
+    if (fillMethod == "vertical") return FillMethod::Vertical;
+    if (fillMethod == "radial") return FillMethod::Radial;
+    return FillMethod::Horizontal;
+}
+
+bool Image::validateData(Runtime&, std::string& error) const {
+    if (fill < 0 || fill > 1) {
+        error = "Image: fill must lie between 0 and 1";
+        return false;
+    }
+    if (fillMethod != "horizontal" && fillMethod != "vertical" && fillMethod != "radial") {
+        error = "Image: fillMethod is horizontal, vertical or radial, not '" + fillMethod + "'";
+        return false;
+    }
+    return true;
+}
+
+void Text::describe(ClassBuilder<Text>& b) {
+    b.field("text", &Text::text);
+    b.field("size", &Text::fontSize);
+    b.field("color", &Text::color);
+    b.field("align", &Text::align);
+    b.field("bold", &Text::bold);
+    b.validate<&Text::validateData>();
+}
+
+bool Text::validateData(Runtime&, std::string& error) const {
+    if (align != "left" && align != "center" && align != "right") {
+        error = "Text: align is left, center or right, not '" + align + "'";
+        return false;
+    }
+    if (fontSize <= 0) {
+        error = "Text: size must be positive";
+        return false;
+    }
+    return true;
+}
+
+void Button::describe(ClassBuilder<Button>& b) {
+    b.field("target", &Button::target);
+    b.field("op", &Button::op);
+    b.field("arg", &Button::arg);
+    b.field("int", &Button::dataInt_);
+    b.field("interactable", &Button::interactable);
+    b.validate<&Button::validateData>();
+}
+
+Button::Button(const Button& other)
+    : ComponentOf(other),
+      target(other.target),
+      op(other.op),
+      arg(other.arg),
+      intArg(other.intValue()),
+      hasIntArg(other.sendsInt()),
+      interactable(other.interactable) {}
+
+void Button::press() {
+    if (!interactable || !object().activeInHierarchy() || op.empty()) return;
+    // An unset target means the button's own object; a target that was set
+    // but has since been deleted means nobody.
+    GameObject* to = target.isNull() ? &object() : target.get();
+    const Name message{op};
+    if (sendsInt()) send(to, message, intValue());
+    else if (!arg.empty()) send(to, message, arg);
+    else send(to, message);
+}
+
+bool Button::validateData(Runtime&, std::string& error) const {
+    if (op.empty()) {
+        error = "Button: op is missing (the operation the button calls)";
+        return false;
+    }
+    const GameObject* to = target.isNull() ? &object() : target.get();
+    if (!to) {
+        error = "Button: its target does not exist";
+        return false;
+    }
+    const ArgKind sent = sendsInt() ? ArgKind::Int : !arg.empty() ? ArgKind::Text : ArgKind::None;
+    const Name message{op};
+    bool answered = false;
+    // Every handler of that name runs on a press, so each must take what the button sends.
+    for (const auto& c : to->components()) {
+        const MessageInfo* m = c->info().message(message);
+        if (!m) continue;
+        if (m->arg != sent) {
+            error = "Button: " + c->info().name + " on '" + to->path() + "' answers " + op + " with " +
+                    argKindName(m->arg) + ", but the button sends " + argKindName(sent);
+            return false;
+        }
+        answered = true;
+    }
+    if (!answered) error = "Button: nothing on '" + to->path() + "' answers " + op;
+    return answered;
+}
+
+}  // namespace eng

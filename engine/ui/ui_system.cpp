@@ -1,0 +1,202 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/input/input_state.h"
+
+namespace eng {
+namespace {
+
+Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// A UI object's own coordinates on the screen: its pivot lands at origin and
+// one of its units spans `scale` pixels; its rectangle is min..min+size in
+// those units. Canvases do not rotate, so this is all a placement needs.
+struct Frame {
+    Vec2 origin;
+    Vec2 scale;
+    Vec2 min;
+    Vec2 size;
+
+    Rect screen() const {
+        const float x0 = origin.x + scale.x * min.x;
+        const float x1 = origin.x + scale.x * (min.x + size.x);
+        const float y0 = origin.y + scale.y * min.y;
+        const float y1 = origin.y + scale.y * (min.y + size.y);
+        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    }
+};
+
+Frame canvasFrame(const Canvas& canvas, int screenW, int screenH) {
+    const float s = UiSystem::canvasScale(canvas, screenW, screenH);
+    if (s <= 0) return {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    // In canvas units the screen is screen/s, so stretched anchors reach the real edges.
+    return {{0, 0}, {s, s}, {0, 0}, {static_cast<float>(screenW) / s, static_cast<float>(screenH) / s}};
+}
+
+// An object without a UiRect fills its parent, but still moves and scales
+// with its own transform (a group a menu animation slides in).
+const UiRect& groupRect() {
+    static const UiRect group = [] {
+        UiRect r;
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 1};
+        r.size = {0, 0};
+        return r;
+    }();
+    return group;
+}
+
+Frame childFrame(const Frame& parent, const GameObject& object) {
+    const UiRect* found = object.get<UiRect>();
+    const UiRect& r = found ? *found : groupRect();
+    const Vec2 anchorMin = parent.min + mul(parent.size, r.anchorMin);
+    const Vec2 anchorSpan = mul(parent.size, r.anchorMax - r.anchorMin);
+    const Vec2 size = anchorSpan + r.size;
+    const Vec3 pos = object.localPosition();
+    const Vec3 scale = object.localScale();
+    const Vec2 pivot = anchorMin + mul(anchorSpan, r.pivot) + Vec2{pos.x, pos.y};
+    Frame f;
+    f.origin = parent.origin + mul(parent.scale, pivot);
+    f.scale = mul(parent.scale, {scale.x, scale.y});
+    f.min = mul(size, r.pivot) * -1.0f;
+    f.size = size;
+    return f;
+}
+
+// Depth first below a canvas, parents before children; inactive subtrees and
+// nested canvases (drawn as screens of their own) are skipped.
+template <class Fn>
+void walk(const GameObject& object, const Frame& frame, Fn& fn) {
+    fn(object, frame);
+    for (const GameObject* child : object.children()) {
+        if (!child->activeInHierarchy() || child->get<Canvas>()) continue;
+        walk(*child, childFrame(frame, *child), fn);
+    }
+}
+
+bool drawn(const GameObject& o) {
+    const Image* image = o.get<Image>();
+    const Text* text = o.get<Text>();
+    const Button* button = o.get<Button>();
+    return (image && image->enabled()) || (text && text->enabled()) || (button && button->enabled());
+}
+
+bool pressable(const Button* b) { return b && b->isActiveAndEnabled() && b->interactable; }
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    canvases_.reserve(8);
+    starts_.reserve(8);
+}
+
+float UiSystem::canvasScale(const Canvas& canvas, int screenW, int screenH) {
+    const Vec2 ref = canvas.referenceSize;
+    if (ref.x <= 0 || ref.y <= 0 || screenW <= 0 || screenH <= 0) return 0;
+    return std::min(static_cast<float>(screenW) / ref.x, static_cast<float>(screenH) / ref.y);
+}
+
+void UiSystem::collectCanvases(const GameObject& object, int& sequence) const {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* c = object.get<Canvas>(); c && c->enabled())
+        canvases_.push_back({c->order, sequence++, &object});
+    for (const GameObject* child : object.children()) collectCanvases(*child, sequence);
+}
+
+void UiSystem::sortCanvases(const World& world) const {
+    canvases_.clear();
+    int sequence = 0;
+    for (const GameObject* root : world.roots()) collectCanvases(*root, sequence);
+    // std::sort with the scene order as tie-break: stable without stable_sort's buffer.
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+void UiSystem::layout(const World& world, int screenW, int screenH, std::vector<UiItem>& out) const {
+    out.clear();
+    sortCanvases(world);
+    auto add = [&out](const GameObject& o, const Frame& f) {
+        if (drawn(o)) out.push_back({const_cast<GameObject*>(&o), f.screen(), std::abs(f.scale.y)});
+    };
+    for (const CanvasEntry& c : canvases_)
+        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), add);
+}
+
+namespace {
+
+// The frame of an object, found by climbing to its canvas; false when there is none.
+bool frameOf(const GameObject& object, int screenW, int screenH, Frame& out) {
+    if (const Canvas* c = object.get<Canvas>()) {
+        out = canvasFrame(*c, screenW, screenH);
+        return true;
+    }
+    if (!object.parent() || !frameOf(*object.parent(), screenW, screenH, out)) return false;
+    out = childFrame(out, object);
+    return true;
+}
+
+}  // namespace
+
+Rect UiSystem::rectOf(const GameObject& object, int screenW, int screenH) const {
+    Frame f;
+    return frameOf(object, screenW, screenH, f) ? f.screen() : Rect{};
+}
+
+Button* UiSystem::hitTest(const World& world, Vec2 point, int screenW, int screenH) const {
+    sortCanvases(world);
+    Button* top = nullptr;
+    // Later in draw order is on top, so the last hit wins.
+    auto probe = [&top, point](const GameObject& o, const Frame& f) {
+        Button* b = o.get<Button>();
+        if (pressable(b) && f.screen().contains(point)) top = b;
+    };
+    for (const CanvasEntry& c : canvases_)
+        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), probe);
+    return top;
+}
+
+UiSystem::TouchStart* UiSystem::findStart(int id) {
+    for (TouchStart& s : starts_)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+void UiSystem::forgetStart(int id) {
+    starts_.erase(std::remove_if(starts_.begin(), starts_.end(), [id](const TouchStart& s) { return s.id == id; }),
+                  starts_.end());
+}
+
+void UiSystem::handleTouches(const World& world, const InputState& input) {
+    // With no finger down, nothing that began earlier can still end.
+    if (input.touches().empty()) {
+        starts_.clear();
+        return;
+    }
+    const int w = input.screenWidth();
+    const int h = input.screenHeight();
+    // By index: a pressed button runs game code.
+    for (std::size_t i = 0; i < input.touches().size(); ++i) {
+        const Touch t = input.touches()[i];
+        if (t.phase == TouchPhase::Began) {
+            Button* under = hitTest(world, t.position, w, h);
+            const ObjRef button = under ? ObjRef(&under->object()) : ObjRef{};
+            if (TouchStart* s = findStart(t.id)) s->button = button;
+            else starts_.push_back({t.id, button});
+        } else if (t.phase == TouchPhase::Ended) {
+            Button* under = hitTest(world, t.position, w, h);
+            const TouchStart* s = findStart(t.id);
+            // No start seen: the touch began and ended within this frame, a tap.
+            const GameObject* began = s ? s->button.get() : (under ? &under->object() : nullptr);
+            forgetStart(t.id);
+            if (under && began == &under->object()) under->press();
+        } else if (t.phase == TouchPhase::Canceled) {
+            forgetStart(t.id);
+        }
+    }
+}
+
+}  // namespace eng
