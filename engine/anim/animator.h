@@ -66,9 +66,9 @@ private:
 
     void bind();
     void enter(const AnimState* state);
-    bool apply(double t);
+    bool apply(double t, bool switches);
     bool fireEvents(double from, double to);
-    bool stillRunning(const ObjRef& self, std::uint32_t entry) const;
+    bool movedOn(std::uint32_t entry) const;  // another state entered, or switched off
     GameObject* target(const AnimTrack& track);
 
     const AnimatorController* data_ = nullptr;

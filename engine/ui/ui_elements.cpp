@@ -74,19 +74,10 @@ void Button::describe(ClassBuilder<Button>& b) {
     b.field("target", &Button::target);
     b.field("op", &Button::op);
     b.field("arg", &Button::arg);
-    b.field("int", &Button::dataInt_);
+    b.field("int", &Button::intArg);
     b.field("interactable", &Button::interactable);
     b.validate<&Button::validateData>();
 }
-
-Button::Button(const Button& other)
-    : ComponentOf(other),
-      target(other.target),
-      op(other.op),
-      arg(other.arg),
-      intArg(other.intValue()),
-      hasIntArg(other.sendsInt()),
-      interactable(other.interactable) {}
 
 void Button::press() {
     if (!interactable || !object().activeInHierarchy() || op.empty()) return;
@@ -94,7 +85,7 @@ void Button::press() {
     // but has since been deleted means nobody.
     GameObject* to = target.isNull() ? &object() : target.get();
     const Name message{op};
-    if (sendsInt()) send(to, message, intValue());
+    if (hasIntArg()) send(to, message, intArg);
     else if (!arg.empty()) send(to, message, arg);
     else send(to, message);
 }
@@ -109,7 +100,7 @@ bool Button::validateData(Runtime&, std::string& error) const {
         error = "Button: its target does not exist";
         return false;
     }
-    const ArgKind sent = sendsInt() ? ArgKind::Int : !arg.empty() ? ArgKind::Text : ArgKind::None;
+    const ArgKind sent = hasIntArg() ? ArgKind::Int : !arg.empty() ? ArgKind::Text : ArgKind::None;
     const Name message{op};
     bool answered = false;
     // Every handler of that name runs on a press, so each must take what the button sends.

@@ -70,26 +70,13 @@ public:
     ObjRef target;        // none: its own object
     std::string op;       // the operation to call
     std::string arg;      // optional text argument
-    int intArg = 0;
-    bool hasIntArg = false;
+    static constexpr int kNoInt = std::numeric_limits<int>::min();
+    int intArg = kNoInt;  // the integer a press sends; kNoInt: none
     bool interactable = true;
 
-    Button() = default;
-    // A copy takes the data's `int=` as its integer argument (see dataInt_).
-    Button(const Button& other);
-
+    bool hasIntArg() const { return intArg != kNoInt; }
     void press();
     bool validateData(Runtime& rt, std::string& error) const;
-
-private:
-    static constexpr int kNoInt = std::numeric_limits<int>::min();
-    // Where the data's `int=` lands: a field sets one member, but an integer
-    // argument needs both intArg and hasIntArg. Live objects are copies of
-    // templates, and the copy folds this into intArg/hasIntArg. Data written
-    // later (`set` on a used template) wins over what a copy folded.
-    int dataInt_ = kNoInt;
-    bool sendsInt() const { return hasIntArg || dataInt_ != kNoInt; }
-    int intValue() const { return dataInt_ != kNoInt ? dataInt_ : intArg; }
 };
 
 }  // namespace eng

@@ -235,8 +235,7 @@ TEST_F(UiTest, PressSendsTheOperationWithItsArgument) {
     button->arg = "magnet";
     button->press();
     button->op = "Lane";
-    button->intArg = 0;
-    button->hasIntArg = true;  // the integer wins over the text, even zero
+    button->intArg = 0;  // the integer wins over the text, even zero
     button->press();
     EXPECT_EQ(target->calls, (std::vector<std::string>{"Shop magnet", "Lane 0"}));
 
@@ -380,7 +379,7 @@ TEST_F(UiDataTest, FieldsReadFromData) {
     // The live copy of the template sends the data's integer.
     GameObject* live = rt_.world.instantiate(*menu);
     eng::Button* b = live->find("go")->get<eng::Button>();
-    EXPECT_TRUE(b->hasIntArg);
+    EXPECT_TRUE(b->hasIntArg());
     EXPECT_EQ(b->intArg, 2);
     b->interactable = true;
     b->press();
