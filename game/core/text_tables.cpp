@@ -1,0 +1,24 @@
+#include "game/core/text_tables.h"
+
+namespace game::texts {
+namespace {
+
+inline constexpr Localized kLanguageNameRow = {kLanguageNames[0], kLanguageNames[1], kLanguageNames[2],
+                                               kLanguageNames[3], kLanguageNames[4], kLanguageNames[5],
+                                               kLanguageNames[6], kLanguageNames[7], kLanguageNames[8]};
+inline constexpr Localized kOptionsPage[] = {kOptionsTitle, kOptionsMusic, kOptionsSound, kOptionsLanguage,
+                                             kOptionsHome};
+inline constexpr Localized kLanguageList[] = {kLanguagesTitle, kLanguagesBack, kLanguageNameRow};
+inline constexpr Localized kClassicMenu[] = {kMenuScore, kMenuDailyTask, kMenuOptions};
+
+}  // namespace
+
+std::vector<TextTable> allTables() {
+    return {
+        {"options page", kOptionsPage},
+        {"language list", kLanguageList},
+        {"classic home menu", kClassicMenu},
+    };
+}
+
+}  // namespace game::texts
