@@ -1,8 +1,25 @@
 #include "engine/core/component_registry.h"
 #include "game/register.h"
+#include "game/rider/char_collider_controller.h"
+#include "game/rider/character_anim_manager.h"
+#include "game/rider/head_relay.h"
+#include "game/rider/mix_colly.h"
+#include "game/rider/scooter_controller.h"
+#include "game/rider/speed_manager.h"
+#include "game/rider/strip_relay.h"
+#include "game/rider/touch_controller.h"
 
 namespace game {
 
-void registerRiderComponents(eng::ComponentRegistry&) {}
+void registerRiderComponents(eng::ComponentRegistry& r) {
+    r.add<TouchController>();
+    r.add<ScooterController>();
+    r.add<StripRelay>();
+    r.add<HeadRelay>();
+    r.add<SpeedManager>();
+    r.add<CharColliderController>();
+    r.add<MixColly>();
+    r.add<CharacterAnimManager>();
+}
 
 }  // namespace game

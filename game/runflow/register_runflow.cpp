@@ -1,8 +1,9 @@
 #include "engine/core/component_registry.h"
 #include "game/register.h"
+#include "game/runflow/game_camera_manager.h"
 
 namespace game {
 
-void registerRunflowComponents(eng::ComponentRegistry&) {}
+void registerRunflowComponents(eng::ComponentRegistry& r) { r.add<GameCameraManager>(); }
 
 }  // namespace game

@@ -113,7 +113,7 @@ TEST_F(ScriptTest, EachCommandRunsItsFrames) {
         {"touch cancel", 1},
         {"swipe left", 6},
         {"focus lost", 1},
-        {"load 1", 1},
+        {"load 0", 1},
         {"screen 800 600", 0},
         {"clock 2026-05-01 12:00:00", 0},
         {"profile set gold 3\nprofile get gold", 0},
