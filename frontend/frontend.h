@@ -23,6 +23,8 @@ struct FrontendOptions {
     std::optional<long long> frames; // stop after this many frames
     bool stats = false;              // frame-time percentiles at exit
     std::string screenshotFolder;    // where F12 saves pictures
+    bool uncapped = false;           // draw as often as possible (frame-rate measurements)
+    bool showFps = false;            // start with the frame-rate overlay (F10) on
 };
 
 class Frontend {
@@ -37,7 +39,9 @@ public:
     virtual eng::AudioBackend* audio() = 0;
 
     // Runs the game in the window until it is closed or the frame limit is
-    // reached; returns the process exit code.
+    // reached; returns the process exit code. The simulation steps at a fixed
+    // 60 Hz of wall time; with a screenshot to take it steps once per drawn
+    // frame instead, so the picture of frame N is the same on every machine.
     virtual int run(eng::Runtime& rt) = 0;
 };
 

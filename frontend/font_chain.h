@@ -1,0 +1,84 @@
+#pragma once
+// The fonts every caption is drawn with. No one font covers all nine
+// languages (Noto Sans has no CJK or Hangul, Noto Sans CJK lacks Turkish
+// letters such as İ ı ş ğ), so each glyph comes from the first face of a
+// chain that has it: fonts given with --font, then Noto Sans, then the Noto
+// Sans CJK face of the language (SC for Chinese, JP for Japanese, KR for
+// Korean, SC for the rest), then the other CJK faces.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace fe {
+
+// One glyph's ink, cropped: coverage rows from the top, placed relative to the pen.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;     // ink's left edge, pixels right of the pen
+    int top = 0;      // ink's top edge, pixels above the baseline
+    int advance = 0;  // pen movement
+    std::vector<std::uint8_t> coverage;
+};
+
+struct FaceMetrics {
+    int ascent = 0;    // pixels above the baseline
+    int descent = 0;   // pixels below it (positive)
+    int lineSkip = 0;  // baseline to baseline
+};
+
+class FontChain {
+public:
+    FontChain() = default;
+    ~FontChain();
+    FontChain(const FontChain&) = delete;
+    FontChain& operator=(const FontChain&) = delete;
+
+    // Opens the fonts: `extra` files first, then the system's Noto fonts found
+    // under the usual font folders. False with a message naming the missing
+    // files and their Debian packages. Needs TTF_Init().
+    bool open(const std::vector<std::string>& extra, std::string& error);
+    // As above, searching the given folders instead of the system's.
+    bool open(const std::vector<std::string>& extra, const std::vector<std::string>& folders, std::string& error);
+
+    // True when some face of the language's chain draws the codepoint.
+    bool covers(char32_t cp, int languageId) const;
+    // The face that draws a codepoint in a language, or -1.
+    int faceFor(char32_t cp, int languageId, bool bold) const;
+    // The chain a language uses (languages that share one share glyphs).
+    static int chainOf(int languageId);
+
+    FaceMetrics metrics(int face, int pixelSize);
+    // Rasterises one glyph; false when the face cannot draw it.
+    bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
+
+    int faceCount() const { return static_cast<int>(faces_.size()); }
+    std::string describeFace(int face) const;
+
+    static std::vector<std::string> systemFolders();
+
+private:
+    struct Face {
+        TTF_Font* font = nullptr;
+        std::string file;
+        long index = 0;
+        std::string family;
+        bool bold = false;
+        int size = 0;  // pixel size the font is set to now
+    };
+    static constexpr int kChains = 3;  // Simplified Chinese first, Japanese first, Korean first
+
+    int addFace(const std::string& file, long index, bool bold, std::string& error);
+    void setSize(Face& f, int pixelSize);
+    void close();
+
+    std::vector<Face> faces_;
+    std::vector<int> chains_[kChains][2];  // [chain][bold] -> faces in order
+};
+
+// Decodes one UTF-8 codepoint at text[i], advancing i; bad bytes give U+FFFD.
+char32_t nextCodepoint(const std::string& text, std::size_t& i);
+
+}  // namespace fe

@@ -1,0 +1,113 @@
+#include "frontend/glyph_cache.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace fe {
+
+GlyphCache::~GlyphCache() {
+    for (Page& p : pages_)
+        if (p.texture) glDeleteTextures(1, &p.texture);
+}
+
+int GlyphCache::newPage() {
+    Page p;
+    glGenTextures(1, &p.texture);
+    glBindTexture(GL_TEXTURE_2D, p.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pages_.push_back(p);
+    clearPage(static_cast<int>(pages_.size()) - 1);
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+void GlyphCache::clearPage(int page) {
+    // Zero the texture so linear filtering at glyph edges never picks up old ink.
+    static const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+    glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPageSize, kPageSize, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+    Page& p = pages_[page];
+    p.shelfX = p.shelfY = p.shelfHeight = 0;
+    for (auto it = glyphs_.begin(); it != glyphs_.end();)
+        it = it->second.page == page ? glyphs_.erase(it) : std::next(it);
+}
+
+bool GlyphCache::place(int w, int h, int& page, int& x, int& y) {
+    constexpr int pad = 1;
+    if (w + pad > kPageSize || h + pad > kPageSize) return false;
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+        Page& p = pages_[i];
+        if (p.shelfX + w + pad > kPageSize) {  // next shelf
+            p.shelfY += p.shelfHeight;
+            p.shelfX = 0;
+            p.shelfHeight = 0;
+        }
+        if (p.shelfY + h + pad > kPageSize) continue;
+        page = i;
+        x = p.shelfX;
+        y = p.shelfY;
+        p.shelfX += w + pad;
+        p.shelfHeight = std::max(p.shelfHeight, h + pad);
+        return true;
+    }
+    if (static_cast<int>(pages_.size()) < kMaxPages) {
+        newPage();
+        return place(w, h, page, x, y);
+    }
+    // All pages full: clear the one used longest ago, unless this frame drew from it.
+    int oldest = 0;
+    for (int i = 1; i < static_cast<int>(pages_.size()); ++i)
+        if (pages_[i].lastUsed < pages_[oldest].lastUsed) oldest = i;
+    if (pages_[oldest].lastUsed == frame_) newPage();
+    else clearPage(oldest);
+    return place(w, h, page, x, y);
+}
+
+const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, int languageId) {
+    const std::uint64_t k = key(cp, pixelSize, bold, FontChain::chainOf(languageId));
+    if (auto it = glyphs_.find(k); it != glyphs_.end()) {
+        if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
+        return it->second;
+    }
+    CachedGlyph g;
+    const int face = fonts_.faceFor(cp, languageId, bold);
+    if (face < 0) {
+        if (std::find(reported_.begin(), reported_.end(), cp) == reported_.end()) {
+            reported_.push_back(cp);
+            std::fprintf(stderr, "lanerider: no font draws U+%04X; it is left out\n", static_cast<unsigned>(cp));
+        }
+    } else {
+        const FaceMetrics m = fonts_.metrics(face, pixelSize);
+        g.ascent = m.ascent;
+        g.descent = m.descent;
+        g.lineSkip = m.lineSkip;
+        if (fonts_.glyph(face, pixelSize, cp, scratch_)) {
+            g.advance = scratch_.advance;
+            g.left = scratch_.left;
+            g.top = scratch_.top;
+            int page = -1, x = 0, y = 0;
+            if (scratch_.width > 0 && place(scratch_.width, scratch_.height, page, x, y)) {
+                glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, scratch_.width, scratch_.height, GL_RED, GL_UNSIGNED_BYTE,
+                                scratch_.coverage.data());
+                g.page = page;
+                g.width = scratch_.width;
+                g.height = scratch_.height;
+                constexpr float inv = 1.0f / kPageSize;
+                g.u0 = x * inv;
+                g.v0 = y * inv;
+                g.u1 = (x + scratch_.width) * inv;
+                g.v1 = (y + scratch_.height) * inv;
+                pages_[page].lastUsed = frame_;
+            }
+        }
+    }
+    return glyphs_.emplace(k, g).first->second;
+}
+
+}  // namespace fe

@@ -1,0 +1,129 @@
+#include "frontend/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fe {
+namespace {
+
+// Scripts written without spaces: a line may break before any of their characters.
+bool breaksAnywhere(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+}  // namespace
+
+int TextLayout::drawnSize(float size) {
+    const int s = static_cast<int>(std::lround(size));
+    if (s <= 4) return 4;
+    if (s <= 48) return s;
+    if (s <= 96) return (s + 1) / 2 * 2;
+    return std::min(256, (s + 4) / 8 * 8);
+}
+
+TextAlign TextLayout::alignOf(const std::string& align) {
+    if (align == "left") return TextAlign::Left;
+    if (align == "right") return TextAlign::Right;
+    return TextAlign::Center;
+}
+
+void TextLayout::breakLines(float maxWidth, float scale) {
+    lines_.clear();
+    std::size_t begin = 0;
+    while (begin <= glyphs_.size()) {
+        Line line{begin, begin, 0, 0, 0, 0};
+        float pen = 0;
+        std::size_t lastBreak = begin;  // a break opportunity: the line may end before this glyph
+        float widthAtBreak = 0;
+        std::size_t i = begin;
+        for (; i < glyphs_.size(); ++i) {
+            const Item& it = glyphs_[i];
+            if (it.cp == '\n') break;
+            const float advance = it.glyph.advance * scale;
+            if (it.cp == ' ') {
+                lastBreak = i;
+                widthAtBreak = pen;
+            } else if (breaksAnywhere(it.cp) && i > begin) {
+                lastBreak = i;
+                widthAtBreak = pen;
+            }
+            if (maxWidth > 0 && pen + advance > maxWidth && i > begin && lastBreak > begin) {
+                i = lastBreak;
+                pen = widthAtBreak;
+                break;
+            }
+            pen += advance;
+        }
+        line.end = i;
+        line.width = pen;
+        // The next line starts after the break (a space or newline is dropped).
+        std::size_t next = i;
+        if (next < glyphs_.size() && (glyphs_[next].cp == '\n' || glyphs_[next].cp == ' ')) ++next;
+        for (std::size_t k = line.begin; k < line.end; ++k) {
+            const CachedGlyph& g = glyphs_[k].glyph;
+            line.ascent = std::max(line.ascent, g.ascent);
+            line.descent = std::max(line.descent, g.descent);
+            line.lineSkip = std::max(line.lineSkip, g.lineSkip);
+        }
+        lines_.push_back(line);
+        if (i >= glyphs_.size()) break;
+        begin = next;
+    }
+}
+
+TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float size, bool bold, int languageId,
+                             const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out) {
+    TextBlock block;
+    if (text.empty() || size <= 0) return block;
+    const int px = drawnSize(size);
+    const float scale = size / static_cast<float>(px);
+    glyphs_.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodepoint(text, i);
+        if (cp == '\r') continue;
+        glyphs_.push_back({cp, cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, languageId)});
+    }
+    breakLines(wrap ? rect.w : 0, scale);
+
+    // Lines with no glyphs (blank lines) still take the height of the caption's first face.
+    const CachedGlyph& probe = cache.get('M', px, bold, languageId);
+    float total = 0;
+    for (Line& l : lines_) {
+        if (l.lineSkip == 0) {
+            l.ascent = probe.ascent;
+            l.descent = probe.descent;
+            l.lineSkip = probe.lineSkip;
+        }
+        total += l.lineSkip * scale;
+        block.width = std::max(block.width, l.width);
+    }
+    block.height = total;
+
+    // The block is centred vertically; the first baseline sits one ascent below its top.
+    const bool snap = scale == 1.0f;
+    float top = rect.y + rect.h * 0.5f + total * 0.5f;
+    for (const Line& l : lines_) {
+        float baseline = top - (l.ascent + (l.lineSkip - l.ascent - l.descent) * 0.5f) * scale;
+        float pen = align == TextAlign::Left    ? rect.x
+                    : align == TextAlign::Right ? rect.x + rect.w - l.width
+                                                : rect.x + (rect.w - l.width) * 0.5f;
+        if (snap) {
+            baseline = std::round(baseline);
+            pen = std::round(pen);
+        }
+        for (std::size_t k = l.begin; k < l.end; ++k) {
+            const CachedGlyph& g = glyphs_[k].glyph;
+            if (g.page >= 0) {
+                const float x0 = pen + g.left * scale;
+                const float y1 = baseline + g.top * scale;
+                out.push_back({x0, y1 - g.height * scale, x0 + g.width * scale, y1, g.u0, g.v1, g.u1, g.v0, g.page});
+            }
+            pen += g.advance * scale;
+        }
+        top -= l.lineSkip * scale;
+    }
+    return block;
+}
+
+}  // namespace fe

@@ -1,0 +1,235 @@
+#include "frontend/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/runtime.h"
+#include "frontend/sprite_textures.h"
+
+namespace fe {
+namespace {
+
+const char* kUiVs = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* kUiFs = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uMode;
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (uMode == 1) t = vec4(t.r);
+    else if (uMode == 2) t = vec4(1.0);
+    oColor = t * vColor;
+}
+)";
+
+void premultiplied(const eng::Color& c, std::uint8_t out[4]) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    const auto ch = [a](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * a * 255)); };
+    out[0] = ch(c.r);
+    out[1] = ch(c.g);
+    out[2] = ch(c.b);
+    out[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteTextures(1, &white_);
+}
+
+bool UiRenderer::init(std::string& error) {
+    if (!program_.build("ui", kUiVs, kUiFs, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    vertices_.reserve(6 * 1024);
+    items_.reserve(256);
+    placed_.reserve(1024);
+    return true;
+}
+
+void UiRenderer::begin(int width, int height) {
+    drawCalls_ = 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    const Mat4 proj = Mat4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
+    glUniformMatrix4fv(program_.uniform("uProj"), 1, GL_FALSE, proj.m);
+    glUniform1i(program_.uniform("uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    texture_ = 0;
+    mode_ = Mode::Plain;
+    glyphs_.beginFrame();
+}
+
+void UiRenderer::end() {
+    flush();
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void UiRenderer::use(GLuint texture, Mode mode) {
+    if (texture == texture_ && mode == mode_) return;
+    flush();
+    texture_ = texture;
+    mode_ = mode;
+}
+
+void UiRenderer::flush() {
+    if (vertices_.empty()) return;
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (bytes > capacity_) {
+        capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
+    glUniform1i(program_.uniform("uMode"), static_cast<int>(mode_));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void UiRenderer::vertex(float x, float y, float u, float v, const std::uint8_t c[4]) {
+    vertices_.push_back({x, y, u, v, c[0], c[1], c[2], c[3]});
+}
+
+void UiRenderer::quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                      const std::uint8_t c[4]) {
+    vertex(x0, y0, u0, v0, c);
+    vertex(x1, y0, u1, v0, c);
+    vertex(x1, y1, u1, v1, c);
+    vertex(x0, y0, u0, v0, c);
+    vertex(x1, y1, u1, v1, c);
+    vertex(x0, y1, u0, v1, c);
+}
+
+void UiRenderer::rect(const eng::Rect& r, const eng::Color& color) {
+    std::uint8_t c[4];
+    premultiplied(color, c);
+    use(white_, Mode::Plain);
+    quad(r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1, c);
+}
+
+// The part of the rectangle swept clockwise from twelve o'clock, as a fan.
+void UiRenderer::radial(const eng::Rect& r, float fill, const std::uint8_t c[4]) {
+    constexpr float kTau = 6.28318530718f;
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    const float cx = r.x + hw, cy = r.y + hh;
+    const float end = fill * kTau;
+    const float corner = std::atan2(hw, hh);
+    const float stops[] = {corner, kTau / 2 - corner, kTau / 2 + corner, kTau - corner};
+    const auto edgePoint = [&](float angle, float& x, float& y) {
+        const float dx = std::sin(angle), dy = std::cos(angle);
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+        x = cx + dx * t;
+        y = cy + dy * t;
+    };
+    const auto uv = [&](float x, float y, float& u, float& v) {
+        u = (x - r.x) / r.w;
+        v = 1 - (y - r.y) / r.h;  // texture rows run from the top
+    };
+    float px, py;
+    edgePoint(0, px, py);
+    float angle = 0;
+    for (int i = 0; i <= 4; ++i) {
+        const float next = i < 4 ? std::min(stops[i], end) : end;
+        if (next <= angle) continue;
+        float nx, ny;
+        edgePoint(next, nx, ny);
+        float u0, v0, u1, v1, uc, vc;
+        uv(px, py, u0, v0);
+        uv(nx, ny, u1, v1);
+        uv(cx, cy, uc, vc);
+        vertex(cx, cy, uc, vc, c);
+        vertex(nx, ny, u1, v1, c);
+        vertex(px, py, u0, v0, c);
+        px = nx;
+        py = ny;
+        angle = next;
+    }
+}
+
+void UiRenderer::image(const eng::Image& img, const eng::Rect& r) {
+    const float fill = std::clamp(img.fill, 0.0f, 1.0f);
+    if (fill <= 0 || r.w <= 0 || r.h <= 0) return;
+    std::uint8_t c[4];
+    premultiplied(img.color, c);
+    if (c[3] == 0) return;
+    const SpriteTexture* tex = img.sprite.empty() ? nullptr : sprites_.find(img.sprite.path);
+    if (tex) use(tex->texture, Mode::Rgba);
+    else use(white_, Mode::Plain);
+    switch (img.method()) {
+        case eng::FillMethod::Horizontal:
+            quad(r.x, r.y, r.x + r.w * fill, r.y + r.h, 0, 1, fill, 0, c);
+            break;
+        case eng::FillMethod::Vertical:
+            quad(r.x, r.y, r.x + r.w, r.y + r.h * fill, 0, 1, 1, 1 - fill, c);
+            break;
+        case eng::FillMethod::Radial:
+            if (fill >= 1) quad(r.x, r.y, r.x + r.w, r.y + r.h, 0, 1, 1, 0, c);
+            else radial(r, fill, c);
+            break;
+    }
+}
+
+void UiRenderer::text(const std::string& text, const eng::Rect& r, float size, const eng::Color& color,
+                      TextAlign align, bool bold, int languageId) {
+    std::uint8_t c[4];
+    premultiplied(color, c);
+    if (c[3] == 0 || text.empty()) return;
+    placed_.clear();
+    layout_.layout(glyphs_, text, size, bold, languageId, r, align, true, placed_);
+    for (const PlacedGlyph& g : placed_) {
+        use(glyphs_.texture(g.page), Mode::Coverage);
+        quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c);
+    }
+}
+
+void UiRenderer::drawCanvases(eng::Runtime& rt, int width, int height, int languageId) {
+    rt.ui.layout(rt.world, width, height, items_);
+    for (const eng::UiItem& item : items_) {
+        const eng::GameObject& o = *item.object;
+        if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
+        if (const auto* t = o.get<eng::Text>(); t && t->enabled())
+            text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, languageId);
+    }
+}
+
+}  // namespace fe

@@ -1,0 +1,75 @@
+#pragma once
+// Draws the canvases over the 3D view: for every item the UI layout lists,
+// its Image (sprite tinted by its colour, cut by its fill: horizontal from
+// the left, vertical from the bottom, radial clockwise from twelve o'clock)
+// and its Text (the caption in the player's language, size times the item's
+// scale, wrapped to the rectangle, aligned left, centre or right, centred
+// vertically). Screen pixels, y from the bottom, one orthographic pass.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_system.h"
+#include "frontend/gl.h"
+#include "frontend/gl_program.h"
+#include "frontend/text_layout.h"
+
+namespace eng {
+class Runtime;
+}
+
+namespace fe {
+
+class SpriteTextures;
+
+class UiRenderer {
+public:
+    UiRenderer(GlyphCache& glyphs, SpriteTextures& sprites) : glyphs_(glyphs), sprites_(sprites) {}
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool init(std::string& error);
+
+    // The canvases of the world; call between begin() and end().
+    void drawCanvases(eng::Runtime& rt, int width, int height, int languageId);
+    void begin(int width, int height);
+    // A plain rectangle and a caption, for the frontend's own overlays.
+    void rect(const eng::Rect& r, const eng::Color& color);
+    void text(const std::string& text, const eng::Rect& r, float size, const eng::Color& color, TextAlign align,
+              bool bold, int languageId);
+    void end();
+
+    const std::vector<eng::UiItem>& items() const { return items_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;  // premultiplied
+    };
+    enum class Mode { Rgba = 0, Coverage = 1, Plain = 2 };
+
+    void use(GLuint texture, Mode mode);
+    void flush();
+    void vertex(float x, float y, float u, float v, const std::uint8_t c[4]);
+    void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const std::uint8_t c[4]);
+    void image(const eng::Image& img, const eng::Rect& r);
+    void radial(const eng::Rect& r, float fill, const std::uint8_t c[4]);
+
+    GlyphCache& glyphs_;
+    SpriteTextures& sprites_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<eng::UiItem> items_;
+    std::vector<PlacedGlyph> placed_;
+    TextLayout layout_;
+    GLuint texture_ = 0;
+    Mode mode_ = Mode::Plain;
+    GLuint white_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace fe

@@ -1,0 +1,66 @@
+// The palette of looks: every look the course and rider use is in the
+// game's palette, and a mistake in a looks file names its file and line.
+#include <gtest/gtest.h>
+
+#include "frontend/look_palette.h"
+#include "frontend_test_support.h"
+
+namespace {
+
+TEST(LookPaletteTest, TheGamePaletteHasEveryLookTheRunUses) {
+    fe::LookPalette palette;
+    eng::DataError err;
+    ASSERT_TRUE(palette.load(fetest::gameData() + "/render", err)) << err.str();
+    for (const char* name : {"road", "lane_line", "rail", "wall", "tunnel", "column", "train", "train_window", "bus",
+                             "car", "barrier_low", "barrier_high", "ramp", "roof", "coin", "rider_body", "rider_skin",
+                             "scooter", "sky_far", "grass", "building"})
+        EXPECT_NE(palette.find(name), nullptr) << name;
+    // Things a player must tell apart at a glance differ in colour or pattern.
+    const fe::Look* train = palette.find("train");
+    const fe::Look* barrier = palette.find("barrier_low");
+    ASSERT_TRUE(train && barrier);
+    EXPECT_NE(train->pattern, barrier->pattern);
+    EXPECT_FALSE(palette.find("building")->hasColor);  // buildings keep their own colours
+}
+
+TEST(LookPaletteTest, LooksAndLightAreRead) {
+    fe::LookPalette palette;
+    std::vector<eng::DataNode> items;
+    eng::DataError err;
+    ASSERT_TRUE(eng::parseDocument("light sun=0,1,0 ambient=#404040 shadow=0.3\n"
+                                   "look stripe color=#ff0000 color2=#ffffff pattern=stripes cell=20,0.25 band=0.1,0.9 shine=0.5 shadow=0\n",
+                                   "t.looks", items, err));
+    ASSERT_TRUE(palette.parse(items, err)) << err.str();
+    const fe::Look* l = palette.find("stripe");
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->hasColor);
+    EXPECT_EQ(l->pattern, fe::Pattern::Stripes);
+    EXPECT_FLOAT_EQ(l->cell[0], 20);
+    EXPECT_FLOAT_EQ(l->cell[1], 0.25f);
+    EXPECT_FLOAT_EQ(l->band[1], 0.9f);
+    EXPECT_FALSE(l->shadow);
+    EXPECT_FLOAT_EQ(palette.lighting().shadowStrength, 0.3f);
+    EXPECT_FLOAT_EQ(palette.lighting().sun.y, 1);
+    EXPECT_EQ(palette.find("unknown"), nullptr);
+}
+
+TEST(LookPaletteTest, MistakesNameTheFileAndLine) {
+    const char* cases[][2] = {
+        {"look a pattern=zigzag", "pattern is solid"},
+        {"look a colour=#ffffff", "unknown attribute 'colour'"},
+        {"look a color=#ffffff\nlook a color=#000000", "described twice"},
+        {"look a cell=0,1", "above 0"},
+        {"lamp sun=0,1,0", "'look NAME ...' and 'light ...'"},
+    };
+    for (const auto& c : cases) {
+        fe::LookPalette palette;
+        std::vector<eng::DataNode> items;
+        eng::DataError err;
+        ASSERT_TRUE(eng::parseDocument(c[0], "t.looks", items, err)) << c[0];
+        EXPECT_FALSE(palette.parse(items, err)) << c[0];
+        EXPECT_EQ(err.file, "t.looks");
+        EXPECT_NE(err.message.find(c[1]), std::string::npos) << c[0] << ": " << err.message;
+    }
+}
+
+}  // namespace

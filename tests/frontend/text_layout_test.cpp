@@ -1,0 +1,139 @@
+// Captions are laid out inside their rectangles: aligned, centred
+// vertically, wrapped at spaces or between CJK characters when too wide.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "frontend/font_chain.h"
+#include "frontend/gl.h"
+#include "frontend/glyph_cache.h"
+#include "game/core/language.h"
+#include "frontend/text_layout.h"
+#include "frontend_test_support.h"
+
+namespace {
+
+using fe::PlacedGlyph;
+using fe::TextAlign;
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fetest::useHeadlessSdl();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        gl_ = SDL_GL_CreateContext(window_);
+        ASSERT_NE(gl_, nullptr) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0);
+        fonts_ = new fe::FontChain;
+        std::string error;
+        ASSERT_TRUE(fonts_->open({}, error)) << error;
+        cache_ = new fe::GlyphCache(*fonts_);
+    }
+    static void TearDownTestSuite() {
+        delete cache_;
+        delete fonts_;
+        TTF_Quit();
+        SDL_GL_DeleteContext(gl_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    // The glyphs' bounding box and how many distinct baselines (lines) they sit on.
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        int lines = 0;
+    };
+    static Box boxOf(const std::vector<PlacedGlyph>& glyphs) {
+        Box b;
+        std::vector<float> tops;
+        for (const PlacedGlyph& g : glyphs) {
+            b.x0 = std::min(b.x0, g.x0);
+            b.x1 = std::max(b.x1, g.x1);
+            b.y0 = std::min(b.y0, g.y0);
+            b.y1 = std::max(b.y1, g.y1);
+        }
+        // Lines: glyph bottoms cluster per line (a descender differs by less than a line).
+        std::vector<float> lines;
+        for (const PlacedGlyph& g : glyphs)
+            if (std::none_of(lines.begin(), lines.end(), [&](float y) { return std::abs(y - g.y1) < 20; })) lines.push_back(g.y1);
+        b.lines = static_cast<int>(lines.size());
+        return b;
+    }
+    fe::TextBlock lay(const std::string& text, const eng::Rect& r, TextAlign a, std::vector<PlacedGlyph>& out,
+                      int lang = game::kEnglish, float size = 32) {
+        out.clear();
+        return layout_.layout(*cache_, text, size, false, lang, r, a, true, out);
+    }
+
+    static SDL_Window* window_;
+    static SDL_GLContext gl_;
+    static fe::FontChain* fonts_;
+    static fe::GlyphCache* cache_;
+    fe::TextLayout layout_;
+};
+
+SDL_Window* TextLayoutTest::window_ = nullptr;
+SDL_GLContext TextLayoutTest::gl_ = nullptr;
+fe::FontChain* TextLayoutTest::fonts_ = nullptr;
+fe::GlyphCache* TextLayoutTest::cache_ = nullptr;
+
+TEST_F(TextLayoutTest, AlignsInsideTheRectangleAndCentresVertically) {
+    const eng::Rect r{100, 200, 400, 100};
+    std::vector<PlacedGlyph> left, centre, right;
+    lay("Ana Menü", r, TextAlign::Left, left);
+    lay("Ana Menü", r, TextAlign::Center, centre);
+    lay("Ana Menü", r, TextAlign::Right, right);
+    const Box l = boxOf(left), c = boxOf(centre), rt = boxOf(right);
+    EXPECT_EQ(left.size(), 7u);  // the space draws nothing
+    EXPECT_NEAR(l.x0, r.x, 4);
+    EXPECT_NEAR(rt.x1, r.x + r.w, 4);
+    EXPECT_NEAR((c.x0 + c.x1) / 2, r.x + r.w / 2, 3);
+    EXPECT_NEAR((c.y0 + c.y1) / 2, r.y + r.h / 2, 10);
+    EXPECT_EQ(c.lines, 1);
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
+    std::vector<PlacedGlyph> g;
+    const fe::TextBlock wide = lay("Günlük Görev", {0, 0, 1000, 200}, TextAlign::Center, g);
+    EXPECT_EQ(boxOf(g).lines, 1);
+    const fe::TextBlock narrow = lay("Günlük Görev", {0, 0, wide.width * 0.7f, 200}, TextAlign::Center, g);
+    EXPECT_EQ(boxOf(g).lines, 2);
+    EXPECT_LT(narrow.width, wide.width * 0.7f);
+    EXPECT_GT(narrow.height, wide.height * 1.8f);
+
+    const fe::TextBlock cjk = lay("毎日の仕事", {0, 0, 1000, 200}, TextAlign::Center, g, game::kJapanese);
+    lay("毎日の仕事", {0, 0, cjk.width * 0.5f, 200}, TextAlign::Center, g, game::kJapanese);
+    EXPECT_GE(boxOf(g).lines, 2);
+    EXPECT_EQ(g.size(), 5u);
+
+    lay("Skor\nGünlük Görev", {0, 0, 1000, 200}, TextAlign::Left, g);
+    EXPECT_EQ(boxOf(g).lines, 2);
+    // A word longer than the rectangle stays whole on its line.
+    lay("Puntuación", {0, 0, 30, 200}, TextAlign::Left, g);
+    EXPECT_EQ(boxOf(g).lines, 1);
+}
+
+TEST_F(TextLayoutTest, ScaledSizesDrawFromAFewGlyphSizes) {
+    EXPECT_EQ(fe::TextLayout::drawnSize(20.4f), 20);
+    EXPECT_EQ(fe::TextLayout::drawnSize(61), 62);
+    EXPECT_EQ(fe::TextLayout::drawnSize(150), 152);
+    EXPECT_EQ(fe::TextLayout::drawnSize(2000), 256);
+    // A caption growing through 80 sizes (a pop animation) draws its glyph at six of them
+    // (plus, per size, the glyph that measures blank lines).
+    const std::size_t before = cache_->size();
+    std::vector<PlacedGlyph> g;
+    for (float s = 100; s < 140; s += 0.5f) lay("88", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, s);
+    EXPECT_LE(cache_->size() - before, 12u);
+    // Scaled glyphs are as tall as asked: twice the size, twice the height.
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 40);
+    const float h40 = g[0].y1 - g[0].y0;
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 80);
+    EXPECT_NEAR(g[0].y1 - g[0].y0, 2 * h40, 2);
+}
+
+}  // namespace
