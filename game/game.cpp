@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/register.h"
+#include "game/world/world_content.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void installGame(eng::Runtime& rt) {
     registerWorldComponents(rt.registry);
     registerRiderComponents(rt.registry);
     registerRunflowComponents(rt.registry);
+    installWorldContent(rt);
 }
 
 }  // namespace game

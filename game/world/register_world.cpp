@@ -1,8 +1,17 @@
 #include "engine/core/component_registry.h"
 #include "game/register.h"
+#include "game/world/block_header.h"
+#include "game/world/block_taker.h"
+#include "game/world/cechic.h"
+#include "game/world/track_manager.h"
 
 namespace game {
 
-void registerWorldComponents(eng::ComponentRegistry&) {}
+void registerWorldComponents(eng::ComponentRegistry& registry) {
+    registry.add<TrackManager>();
+    registry.add<BlockTaker>();
+    registry.add<BlockHeader>();
+    registry.add<Cechic>();
+}
 
 }  // namespace game

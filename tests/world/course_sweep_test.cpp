@@ -1,0 +1,140 @@
+// The course driven by a stand-in sweeper that rides along it frame by
+// frame, with real trigger volumes: segments retire behind it, blocks are
+// deleted once passed, and a steady frame (rays, spinning coins, volumes)
+// allocates nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/world/block_taker.h"
+#include "game/world/cechic.h"
+#include "tests/world/world_fixture.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counts heap allocations while a test asks for it. Every plain form of new
+// and delete is replaced, so what one allocates the other frees; they are
+// kept out of line, so the compiler does not pair the malloc and free inside
+// them with new and delete.
+namespace {
+void* counted(std::size_t size) noexcept {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    if (void* p = counted(size)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    if (void* p = counted(size)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
+__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace worldtest {
+namespace {
+
+class CourseSweep : public WorldTest {
+protected:
+    // The rider's sweeper (300 behind it, wide across the road) and its
+    // forward probe, both carried by a stand-in rider moved by hand.
+    void SetUp() override {
+        WorldTest::SetUp();
+        startCourse();
+        rider_ = rt_.world.create("rider");
+        rider_->setLocalPosition({3900, 0, 0});
+        eng::GameObject* sweeper = rt_.world.create("sweeper", rider_);
+        sweeper->setActive(false);
+        sweeper->setLocalPosition({-300, 0, 0});
+        sweeper->add<game::BlockTaker>();
+        auto* v = sweeper->add<eng::Volume>();
+        v->size = {40, 200, 400};
+        v->body = true;
+        sweeper->setActive(true);
+        col_ = rt_.world.create("col", rider_);
+        col_->setLocalPosition({0, 8, 0});
+        col_->add<Spy>();
+        eng::GameObject* probe = rt_.world.create("probe", rider_);
+        probe->setActive(false);
+        probe->setLocalPosition({11, 8, 0});
+        probe->add<game::Cechic>()->icol = eng::ObjRef(col_);
+        probe->setActive(true);
+    }
+
+    void ride(float units) {
+        rider_->setLocalPosition(rider_->localPosition() + eng::Vec3{units, 0, 0});
+        rt_.step();
+    }
+
+    int liveBlocks() const {
+        int n = 0;
+        for (const eng::GameObject* c : road_->children()) n += c->name().rfind("broo", 0) == 0 ? 1 : 0;
+        return n;
+    }
+    int liveSegments() const {
+        int n = 0;
+        for (const eng::GameObject* c : road_->children())
+            n += c->name().rfind("track", 0) == 0 && c->activeSelf() ? 1 : 0;
+        return n;
+    }
+
+    eng::GameObject* rider_ = nullptr;
+    eng::GameObject* col_ = nullptr;
+};
+
+TEST_F(CourseSweep, SegmentsRetireAndBlocksGoBehindTheRider) {
+    // Over a cycle and a half. The probe would report crashes into the
+    // blocks' obstacles; it is not what this test is about.
+    rider_->child("probe")->setActive(false);
+    int placedBefore = tm().bid;
+    for (int frame = 0; frame < 5000; ++frame) {
+        ride(40);
+        const float sweeperX = rider_->localPosition().x - 300;
+        EXPECT_EQ(liveSegments(), 3) << "frame " << frame;
+        // Every live block lies ahead of the sweeper or is being passed.
+        for (const eng::GameObject* c : road_->children())
+            if (c->name().rfind("broo", 0) == 0) {
+                ASSERT_GT(c->worldPosition().x + 3200 + 20, sweeperX) << c->name() << " was not swept";
+            }
+        ASSERT_LE(liveBlocks(), 2);
+    }
+    // 200,000 units: about 55 segments, a block on every second one.
+    EXPECT_GE(tm().bid - placedBefore, 25);
+    EXPECT_EQ(spy().blocks.size(), static_cast<std::size_t>(tm().bid));
+    EXPECT_LT(tm().xpos - rider_->localPosition().x, 3 * game::kLongStep + 400);
+}
+
+TEST_F(CourseSweep, ASteadyFrameAllocatesNothing) {
+    // Warm up: first frames start components and grow buffers.
+    for (int i = 0; i < 5; ++i) ride(11);
+    ASSERT_LT(rider_->localPosition().x + 51, tm().block(0)->worldPosition().x) << "nothing ahead yet";
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < 40; ++i) ride(11);
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_LT(rider_->localPosition().x + 51, tm().block(0)->worldPosition().x);
+    // The counter does see allocations: laying a block makes a copy.
+    gCounting = true;
+    retireOldest();
+    retireOldest();
+    gCounting = false;
+    EXPECT_GT(gAllocations.load(), 100);
+}
+
+}  // namespace
+}  // namespace worldtest
