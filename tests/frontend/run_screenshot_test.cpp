@@ -1,0 +1,165 @@
+// The run as a player sees it, drawn by the window frontend with SDL's
+// offscreen driver: at the start, after a lane change and after a crash,
+// the picture shows sky above, road below, and the rider where the camera
+// puts it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/session.h"
+#include "engine/scene3d/shape.h"
+#include "engine/store/memory_store.h"
+#include "frontend/frontend.h"
+#include "frontend/png_file.h"
+#include "frontend_test_support.h"
+#include "game/core/class_values.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+struct Rgb {
+    int r, g, b;
+    int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+class RunScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fetest::useHeadlessSdl();
+        fe::FrontendOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.frames = 1;
+        file_ = ::testing::TempDir() + "/lanerider-run-shot.png";
+        o.screenshot = file_;
+        std::string error;
+        frontend_ = fe::Frontend::create(o, error);
+        ASSERT_TRUE(frontend_) << error;
+        app::SessionConfig sc;
+        sc.dataDir = fetest::gameData();
+        sc.store = &store_;
+        sc.seed = 7;
+        sc.firstScene = 1;
+        sc.audio = frontend_->audio();
+        session_ = app::Session::create(sc, error);
+        ASSERT_TRUE(session_) << error;
+        rt().input.setScreenSize(kWidth, kHeight);
+    }
+
+    eng::Runtime& rt() { return session_->rt(); }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) rt().step();
+    }
+
+    // Draws the current moment (one more frame) and reads the picture back.
+    void shoot(const char* moment) {
+        std::filesystem::remove(file_);
+        ASSERT_EQ(frontend_->run(rt()), 0);
+        std::string error;
+        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
+        ASSERT_EQ(shot_.width, kWidth);
+        std::filesystem::copy_file(file_, ::testing::TempDir() + "/lanerider-run-" + moment + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    Rgb at(int x, int y) const {
+        const std::uint8_t* p = shot_.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+        return {p[0], p[1], p[2]};
+    }
+
+    // Where a world point lands on the picture (y from the top), through the
+    // main camera: it looks along its local +x with +y up and +z to its right.
+    bool project(eng::Vec3 world, int& x, int& y) {
+        eng::GameObject* cam = rt().mainCamera();
+        if (!cam) return false;
+        const eng::Vec3 p = cam->worldMatrix().inverse().point(world);
+        if (p.x <= 1) return false;
+        const float fov = cam->get<eng::Camera>()->fov * 3.14159265f / 180.0f;
+        const float scale = (kHeight * 0.5f) / std::tan(fov * 0.5f);
+        x = static_cast<int>(kWidth * 0.5f + p.z / p.x * scale);
+        y = static_cast<int>(kHeight * 0.5f - p.y / p.x * scale);
+        return true;
+    }
+
+    eng::GameObject* scooter() { return rt().world.find("rider/h/v/s/chr"); }
+
+    // The rider's body is neither sky nor road where the camera puts it.
+    void expectRiderDrawn(const char* moment) {
+        const eng::Vec3 body = scooter()->worldPosition() + eng::Vec3{0, 14, 0};
+        int x = 0, y = 0;
+        ASSERT_TRUE(project(body, x, y)) << moment;
+        EXPECT_GT(x, kWidth / 4) << moment;
+        EXPECT_LT(x, kWidth * 3 / 4) << moment;
+        const Rgb sky = at(kWidth / 2, 4);
+        const Rgb road = roadNear(scooter()->worldPosition());
+        int riderLike = 0;
+        for (int dy = -4; dy <= 4; dy += 2)
+            for (int dx = -4; dx <= 4; dx += 2) {
+                const Rgb p = at(x + dx, y + dy);
+                if (p.distance(sky) > 80 && p.distance(road) > 60) ++riderLike;
+            }
+        EXPECT_GE(riderLike, 12) << moment << ": the rider is not at (" << x << ", " << y << ")";
+    }
+
+    // The road beside the rider: the next lane over, a little ahead.
+    Rgb roadNear(eng::Vec3 rider) {
+        const float side = rider.z > 15 ? -30.0f : 30.0f;
+        int x = 0, y = 0;
+        EXPECT_TRUE(project({rider.x + 120, 0.5f, rider.z + side}, x, y));
+        return at(x, y);
+    }
+
+    void expectSkyAndRoad(const char* moment) {
+        // The sky above the road's far end (buildings may stand at the sides).
+        for (int x : {kWidth * 2 / 5, kWidth / 2, kWidth * 3 / 5}) {
+            const Rgb sky = at(x, 3);
+            EXPECT_GT(sky.b, sky.r + 20) << moment << ": sky at x " << x;
+        }
+        const Rgb road = roadNear(scooter()->worldPosition());
+        EXPECT_LT(std::abs(road.r - road.g), 30) << moment << ": the road is grey";
+        EXPECT_LT(std::abs(road.g - road.b), 40) << moment << ": the road is grey";
+        EXPECT_LT(road.b, road.r + 40) << moment << ": the road is not sky";
+    }
+
+    eng::MemoryStore store_;
+    std::unique_ptr<fe::Frontend> frontend_;
+    std::unique_ptr<app::Session> session_;
+    std::string file_;
+    fe::Bitmap shot_;
+};
+
+TEST_F(RunScreenshotTest, TheStartShowsTheRiderOnTheRoad) {
+    steps(30);
+    shoot("start");
+    expectSkyAndRoad("start");
+    expectRiderDrawn("start");
+}
+
+TEST_F(RunScreenshotTest, ALaneChangeMovesTheRiderToTheRightLane) {
+    steps(30);
+    rt().input.pressKey(eng::Key::D);
+    steps(25);
+    EXPECT_NEAR(scooter()->worldPosition().z, 30, 1) << "in the right lane";
+    shoot("lane");
+    expectSkyAndRoad("lane");
+    expectRiderDrawn("lane");
+}
+
+TEST_F(RunScreenshotTest, ACrashLeavesTheRiderStoppedInView) {
+    auto& values = rt().context<game::ClassValues>();
+    int frames = 0;
+    while (values.runtype != -9 && frames < 3000) {
+        rt().step();
+        ++frames;
+    }
+    ASSERT_EQ(values.runtype, -9) << "riding straight on crashes into the first blocks";
+    steps(30);
+    shoot("crash");
+    expectSkyAndRoad("crash");
+    expectRiderDrawn("crash");
+}
+
+}  // namespace
