@@ -22,7 +22,6 @@ constexpr int kHeight = 360;
 
 struct Rgb {
     int r, g, b;
-    int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
 };
 
 class RunScreenshotTest : public ::testing::Test {
@@ -86,20 +85,19 @@ protected:
 
     eng::GameObject* scooter() { return rt().world.find("rider/h/v/s/chr"); }
 
-    // The rider's body is neither sky nor road where the camera puts it.
+    // The first rider of a fresh profile wears red on a red scooter: red
+    // where the camera puts the rider's body.
     void expectRiderDrawn(const char* moment) {
         const eng::Vec3 body = scooter()->worldPosition() + eng::Vec3{0, 14, 0};
         int x = 0, y = 0;
         ASSERT_TRUE(project(body, x, y)) << moment;
         EXPECT_GT(x, kWidth / 4) << moment;
         EXPECT_LT(x, kWidth * 3 / 4) << moment;
-        const Rgb sky = at(kWidth / 2, 4);
-        const Rgb road = roadNear(scooter()->worldPosition());
         int riderLike = 0;
         for (int dy = -4; dy <= 4; dy += 2)
             for (int dx = -4; dx <= 4; dx += 2) {
                 const Rgb p = at(x + dx, y + dy);
-                if (p.distance(sky) > 80 && p.distance(road) > 60) ++riderLike;
+                if (p.r > p.g + 60 && p.r > p.b + 60) ++riderLike;
             }
         EXPECT_GE(riderLike, 12) << moment << ": the rider is not at (" << x << ", " << y << ")";
     }
