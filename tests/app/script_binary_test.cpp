@@ -2,132 +2,28 @@
 // shell sees them, the saved profile carried from one process to the next
 // (also when the first one is killed), and the example scenarios.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lr-script-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(file(name), std::ios::binary) << text;
-        return file(name);
-    }
-
-private:
-    fs::path path_;
-};
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using lrtest::ChildProcess;
+using lrtest::TempDir;
+using lrtest::readFile;
 
 // lanerider --script FILE --profile PROFILE, its stdout on a pipe and its
 // stderr in a file.
-class Game {
-public:
-    Game(const std::string& script, const std::string& profile, const std::string& errFile) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) {
-            ADD_FAILURE() << "pipe2 failed";
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> args = {LR_GAME_BINARY, "--script", script, "--profile", profile,
-                                         "--data", LR_DATA_DIR, "--seed", "1"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid_, LR_GAME_BINARY, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        fd_ = fds[0];
-        if (rc != 0) {
-            ADD_FAILURE() << "could not start " << LR_GAME_BINARY;
-            pid_ = -1;
-        }
-    }
-    ~Game() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    // Reads stdout until a line equal to `line` came, or the output ended.
-    bool waitForLine(const std::string& line) {
-        for (;;) {
-            if (("\n" + out_).find("\n" + line + "\n") != std::string::npos) return true;
-            if (!readSome()) return false;
-        }
-    }
-    void killHard() {
-        ASSERT_GT(pid_, 0);
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
-    // Reads the rest of stdout and the exit code.
-    int finish() {
-        while (readSome()) {
-        }
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    const std::string& out() const { return out_; }
-
-private:
-    bool readSome() {
-        char chunk[4096];
-        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        out_.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string out_;
-};
+ChildProcess game(const std::string& script, const std::string& profile, const std::string& errFile) {
+    return ChildProcess({LR_GAME_BINARY, "--script", script, "--profile", profile, "--data", LR_DATA_DIR, "--seed", "1"},
+                        errFile);
+}
 
 struct Result {
     int code = -1;
@@ -139,11 +35,12 @@ Result runScript(const TempDir& dir, const std::string& scriptPath, const std::s
     const std::string errFile = dir.file("stderr.txt");
     Result r;
     {
-        Game game(scriptPath, profile, errFile);
-        r.code = game.finish();
-        r.out = game.out();
+        ChildProcess g = game(scriptPath, profile, errFile);
+        std::string line;
+        while (g.readLine(line)) r.out += line + "\n";
+        r.code = g.wait();
     }
-    r.err = readAll(errFile);
+    r.err = readFile(errFile);
     return r;
 }
 
@@ -186,9 +83,11 @@ TEST(ScriptBinary, AWriteSurvivesTheProcessBeingKilled) {
     const std::string profile = dir.file("p.db");
     {
         const std::string script = dir.write("writer.lrs", "profile set gold 77\necho written\nframes 100000000\n");
-        Game game(script, profile, dir.file("writer-err.txt"));
-        ASSERT_TRUE(game.waitForLine("written")) << "output: " << game.out() << readAll(dir.file("writer-err.txt"));
-        game.killHard();
+        ChildProcess g = game(script, profile, dir.file("writer-err.txt"));
+        std::string line, out;
+        while (line != "written" && g.readLine(line)) out += line + "\n";
+        ASSERT_EQ(line, "written") << "output: " << out << readFile(dir.file("writer-err.txt"));
+        EXPECT_TRUE(g.kill()) << "it was still running when killed";
     }
     const Result read = runText(dir, "profile get gold\n", profile);
     EXPECT_EQ(read.code, 0) << read.err;

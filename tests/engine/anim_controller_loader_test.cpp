@@ -9,7 +9,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/controller_loader.h"
-#include "tests/engine/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

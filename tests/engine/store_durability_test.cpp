@@ -4,11 +4,6 @@
 // after each write returned; it is killed with SIGKILL at different points,
 // and the profile reopened here must hold every acknowledged write.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,43 +12,17 @@
 #include <thread>
 
 #include "engine/store/sqlite_store.h"
-#include "tests/engine/support/temp_dir.h"
-
-extern char** environ;
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using eng::SqliteStore;
 
+// The helper process, and what it acknowledged.
 class Writer {
 public:
-    Writer(const std::string& path, int round) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) {
-            ADD_FAILURE() << "pipe2 failed";
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        const std::string roundText = std::to_string(round);
-        char* argv[] = {const_cast<char*>(LR_STORE_WRITER), const_cast<char*>(path.c_str()),
-                        const_cast<char*>(roundText.c_str()), nullptr};
-        const int rc = posix_spawn(&pid_, LR_STORE_WRITER, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        fd_ = fds[0];
-        if (rc != 0) {
-            ADD_FAILURE() << "could not start " << LR_STORE_WRITER;
-            pid_ = -1;
-        }
-    }
-    ~Writer() {
-        kill();
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    Writer(const std::string& path, int round) : process_({LR_STORE_WRITER, path, std::to_string(round)}) {}
 
     // Reads lines until `acks` acknowledgements came in or the output ended.
     void readAcks(int acks) {
@@ -62,11 +31,7 @@ public:
     }
     // SIGKILL, then collect the acknowledgements that were already on their way.
     void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        process_.kill();
         while (readLine()) {
         }
     }
@@ -78,18 +43,7 @@ public:
 private:
     bool readLine() {
         std::string line;
-        for (;;) {
-            const size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                break;
-            }
-            char chunk[4096];
-            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-            if (n <= 0) return false;  // a cut-off last line was never acknowledged
-            buffer_.append(chunk, static_cast<size_t>(n));
-        }
+        if (!process_.readLine(line)) return false;
         if (line == "open") {
             opened_ = true;
         } else if (line.rfind("ack ", 0) == 0) {
@@ -101,9 +55,7 @@ private:
         return true;
     }
 
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string buffer_;
+    lrtest::ChildProcess process_;
     int acked_ = 0;
     bool opened_ = false;
     std::string errorLine_;

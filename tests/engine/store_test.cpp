@@ -16,7 +16,7 @@
 
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
-#include "tests/engine/support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ namespace lrtest {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lr-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "lanerider-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
         path_ = pattern;
     }
@@ -26,6 +26,11 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Writes a file in the folder and returns its path.
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name), std::ios::binary | std::ios::trunc) << text;
+        return file(name);
+    }
 
 private:
     std::filesystem::path path_;
