@@ -98,6 +98,7 @@ bool SdlFrontend::open(std::string& error) {
 }
 
 bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
+    if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
     eng::DataError err;
     const std::string dataDir = rt.resources.dataDir();
     if (!palette_.load(dataDir + "/render", err) || !sprites_->load(rt.resources.sprites(), fonts_.get(), err) ||
@@ -105,6 +106,7 @@ bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
         error = err.str();
         return false;
     }
+    prepared_ = &rt;
     return true;
 }
 

@@ -71,6 +71,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     LookPalette palette_;
+    const eng::Runtime* prepared_ = nullptr;  // the game whose looks, sprites and sounds are loaded
     InputMapper input_;
     FrameStats stats_;
     std::string fpsText_;
