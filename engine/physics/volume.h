@@ -27,6 +27,10 @@ public:
     Vec3 size{1, 1, 1};
     bool body = false;
 
+    Volume() = default;
+    // A copy is a new volume: it joins the physics world when it comes alive.
+    Volume(const Volume& o) : ComponentOf(o), center(o.center), size(o.size), body(o.body) {}
+
     Aabb worldBox() const;
 
     void onEnable() override;

@@ -83,6 +83,21 @@ TEST_F(PhysicsTest, RaysHitTheNearestVolumeAhead) {
     EXPECT_EQ(down->object->name(), "far");
 }
 
+TEST_F(PhysicsTest, ACopyOfALiveVolumeIsAVolumeOfItsOwn) {
+    boxed("rider", {0, 0, 0}, {10, 10, 10}, true);
+    eng::GameObject* coin = boxed("coin", {100, 0, 0}, {4, 4, 4}, false);
+    rt_.step();
+    eng::GameObject* copy = rt_.world.instantiate(*coin);
+    copy->setLocalPosition({0, 0, 0});
+    EXPECT_EQ(rt_.physics.volumeCount(), 3u);
+    rt_.step();
+    EXPECT_THAT(touches(), ElementsAre("rider:enter coin", "coin:enter rider")) << "the copy touches, named as the original";
+    rt_.world.destroy(copy);
+    rt_.world.destroy(coin);
+    rt_.step();
+    EXPECT_EQ(rt_.physics.volumeCount(), 1u) << "both leave the physics world, the rider stays";
+}
+
 TEST_F(PhysicsTest, RotatedParentsMoveVolumes) {
     eng::GameObject* road = rt_.world.create("road");
     road->setLocalPosition({1000, 0, 0});
