@@ -15,6 +15,7 @@ void installGame(eng::Runtime& rt) {
     registerWorldComponents(rt.registry);
     registerRiderComponents(rt.registry);
     registerRunflowComponents(rt.registry);
+    registerServicesComponents(rt.registry);
     installWorldContent(rt);
 }
 

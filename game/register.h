@@ -10,5 +10,6 @@ void registerMenusComponents(eng::ComponentRegistry& registry);
 void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerRiderComponents(eng::ComponentRegistry& registry);
 void registerRunflowComponents(eng::ComponentRegistry& registry);
+void registerServicesComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

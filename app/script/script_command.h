@@ -52,6 +52,8 @@ struct Tap { std::string path; };
 struct LoadScene { int index = 0; };
 struct SetScreen { int width = 0, height = 0; };
 struct SetFocus { bool focused = true; };
+// How the sandbox video service ends the videos it shows from now on.
+struct SetVideoEnding { bool watch = true; };
 struct SetClock { eng::LocalDateTime when; };
 struct ProfileSet {
     std::string key;
@@ -69,7 +71,7 @@ struct Until {
 struct Echo { std::string text; };
 
 using Action = std::variant<RunFrames, RunSeconds, PressKey, TouchEvent, Swipe, Tap, LoadScene, SetScreen, SetFocus,
-                            SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
+                            SetVideoEnding, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
 
 struct ScriptLine {
     int line = 0;

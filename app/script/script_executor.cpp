@@ -8,6 +8,8 @@
 
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
+#include "game/services/video_service.h"
+#include "platform/sandbox_video_ads.h"
 
 namespace app::script {
 namespace {
@@ -142,6 +144,13 @@ int ScriptExecutor::operator()(const SetScreen& a) {
 int ScriptExecutor::operator()(const SetFocus& a) {
     rt_.notifyFocus(a.focused);
     return frame();
+}
+
+int ScriptExecutor::operator()(const SetVideoEnding& a) {
+    plat::SandboxVideoAds* sandbox = game::sandboxVideoAds(rt_);
+    if (!sandbox) return bad("video: the game's video service is not the sandbox");
+    sandbox->settings.ending = a.watch ? plat::SandboxVideoAds::Ending::Watch : plat::SandboxVideoAds::Ending::Skip;
+    return kRunOk;
 }
 
 int ScriptExecutor::operator()(const SetClock& a) {

@@ -34,6 +34,7 @@ public:
     int operator()(const LoadScene& a);
     int operator()(const SetScreen& a);
     int operator()(const SetFocus& a);
+    int operator()(const SetVideoEnding& a);
     int operator()(const SetClock& a);
     int operator()(const ProfileSet& a);
     int operator()(const ProfileGet& a);

@@ -40,7 +40,7 @@ private:
         const char* usage;
         Parser parse;
     };
-    static const std::array<CommandInfo, 15>& commands();
+    static const std::array<CommandInfo, 16>& commands();
 
     std::size_t args() const { return tokens_.size() - 1; }
     const std::string& arg(std::size_t i) const { return tokens_[i + 1].text; }
@@ -73,6 +73,7 @@ private:
     bool parseLoad(Action& out);
     bool parseScreen(Action& out);
     bool parseFocus(Action& out);
+    bool parseVideo(Action& out);
     bool parseClock(Action& out);
     bool parseProfile(Action& out);
     bool parsePrint(Action& out);
@@ -87,8 +88,8 @@ private:
     std::string error_;
 };
 
-const std::array<LineReader::CommandInfo, 15>& LineReader::commands() {
-    static const std::array<CommandInfo, 15> table = {{
+const std::array<LineReader::CommandInfo, 16>& LineReader::commands() {
+    static const std::array<CommandInfo, 16> table = {{
         {"frames", "frames N", &LineReader::parseFrames},
         {"seconds", "seconds S", &LineReader::parseSeconds},
         {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER", &LineReader::parseKey},
@@ -98,6 +99,7 @@ const std::array<LineReader::CommandInfo, 15>& LineReader::commands() {
         {"load", "load N", &LineReader::parseLoad},
         {"screen", "screen W H", &LineReader::parseScreen},
         {"focus", "focus lost|gained", &LineReader::parseFocus},
+        {"video", "video watch|skip", &LineReader::parseVideo},
         {"clock", "clock YYYY-MM-DD HH:MM:SS", &LineReader::parseClock},
         {"profile", "profile set KEY VALUE, or profile get KEY", &LineReader::parseProfile},
         {"print", "print PATH FIELD, or print var NAME", &LineReader::parsePrint},
@@ -354,6 +356,12 @@ bool LineReader::parseScreen(Action& out) {
 bool LineReader::parseFocus(Action& out) {
     if (args() != 1 || (arg(0) != "lost" && arg(0) != "gained")) return usage();
     out = SetFocus{arg(0) == "gained"};
+    return true;
+}
+
+bool LineReader::parseVideo(Action& out) {
+    if (args() != 1 || (arg(0) != "watch" && arg(0) != "skip")) return usage();
+    out = SetVideoEnding{arg(0) == "watch"};
     return true;
 }
 

@@ -79,6 +79,7 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool pro
     GameObject* o = allocate(src.name_, prototype);
     o->tag_ = src.tag_;
     o->activeSelf_ = src.activeSelf_;
+    o->survives_ = src.survives_;
     o->localPos_ = src.localPos_;
     o->localEuler_ = src.localEuler_;
     o->localScale_ = src.localScale_;

@@ -3,9 +3,14 @@
 // per process, each starting at its documented start value. They live in one
 // object the Runtime holds (rt.context<game::ClassValues>()), so a test makes
 // "a new process" by making a new one. Scripts read them by name.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace plat {
+class VideoAds;
+}
 
 namespace game {
 
@@ -15,6 +20,9 @@ struct ClassValues {
     int collect = 0;   // coins of the run
     int runtype = 0;   // 0 riding, -4 shield, -9 ride over or suspended
     int gmp = 0;       // 2 while double coins runs
+    // Coins and bonus scores.
+    int coinRx = 0;   // spin phase of the next coin to come alive
+    int scrmltp = 0;  // the lasting score multiplier, as the run read it
     // Vehicles.
     int vState = 0;        // 0 road, 1 climbing, 2 roof, 3 dropping, 4 rocket, 8 jumping on a roof
     int vehicleState = 0;  // vehicles drive while 0
@@ -29,6 +37,9 @@ struct ClassValues {
     // Run HUD.
     int gameid = 0;
     int videoWatched = 0;
+    int musicState = 0;  // 1 once the music object exists
+    // Results screen.
+    int bonusVideo = 0;  // 4 when the bonus video's reward arrived
     // Letters.
     int barState = 0;
     // Achievements.
@@ -48,8 +59,13 @@ struct ClassValues {
     int shopVideoState = 0;
     // Video ads.
     int videoAdReady = 0;
+    int interVideoLoad = 0;
     int watchState = 0;
-    int adShowTimer = 0;
+    int adShowTimer = 30;  // seconds since the last interstitial closed
+
+    // The video service of this process (game/services/video_service.h),
+    // made on first use unless the app installed one.
+    std::shared_ptr<plat::VideoAds> videoAds;
 
     struct Entry {
         const char* name;

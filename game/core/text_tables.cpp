@@ -1,5 +1,7 @@
 #include "game/core/text_tables.h"
 
+#include "game/runflow/runflow_texts.h"
+
 namespace game::texts {
 namespace {
 
@@ -18,6 +20,9 @@ std::vector<TextTable> allTables() {
         {"options page", kOptionsPage},
         {"language list", kLanguageList},
         {"classic home menu", kClassicMenu},
+        {"tap to play", kTapToPlayCaption},
+        {"continue offer", kContinueOffer},
+        {"mission pause panel", kMissionPause},
     };
 }
 

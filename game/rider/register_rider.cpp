@@ -2,8 +2,15 @@
 #include "game/register.h"
 #include "game/rider/char_collider_controller.h"
 #include "game/rider/character_anim_manager.h"
+#include "game/rider/coin_controller.h"
+#include "game/rider/coin_effect.h"
+#include "game/rider/coin_header.h"
+#include "game/rider/coin_taker.h"
 #include "game/rider/head_relay.h"
+#include "game/rider/kv_score_manager.h"
+#include "game/rider/magnet_controller.h"
 #include "game/rider/mix_colly.h"
+#include "game/rider/planor_controller.h"
 #include "game/rider/scooter_controller.h"
 #include "game/rider/speed_manager.h"
 #include "game/rider/strip_relay.h"
@@ -20,6 +27,14 @@ void registerRiderComponents(eng::ComponentRegistry& r) {
     r.add<CharColliderController>();
     r.add<MixColly>();
     r.add<CharacterAnimManager>();
+    // Coins, pickups and bonus scores.
+    r.add<CoinTaker>();
+    r.add<CoinController>();
+    r.add<CoinHeader>();
+    r.add<CoinEffect>();
+    r.add<MagnetController>();
+    r.add<PlanorController>();
+    r.add<KvScoreManager>();
 }
 
 }  // namespace game

@@ -3,13 +3,19 @@
 // the camera states that follow the scooter between lanes and owns the run's
 // top-level state: 0 running, 1 halted (crashed or paused), 2 finished.
 //
-// For now a crash simply ends the ride: the rider stays where it stopped.
-// The continue offer, pause, boosters and results build on the fields below.
+// A crash halts the run and, half a second later, offers a continue for
+// 1, 2, 4, 8 and then 16 tickets (or a video); a declined or timed-out offer
+// finishes the run: the results are stored in the profile and the results
+// canvas takes over, with the chosen rider moved onto it. It also pauses and
+// resumes the run, starts and ends the booster bars, and runs the mission
+// success flow of a mission run.
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "engine/time/routines.h"
 
 namespace game {
 
@@ -23,7 +29,13 @@ public:
     static constexpr int kRunning = 0;
     static constexpr int kHalted = 1;
     static constexpr int kFinished = 2;
-    static constexpr int kCrashClip = 3;  // index into clps
+    // Indices into clps.
+    static constexpr int kMagicClip = 0;
+    static constexpr int kBoosterEndedClip = 1;
+    static constexpr int kStingClip = 2;
+    static constexpr int kCrashClip = 3;
+    static constexpr float kOfferDelay = 0.5f;
+    static constexpr int kLastPrice = 16;  // a price above 10 was the last offer
 
     // Set in the scene.
     eng::ObjRef endCnvs;   // results canvas
@@ -33,6 +45,7 @@ public:
     eng::CompRef<eng::AudioSource> btnso;  // first sound source
     eng::CompRef<eng::AudioSource> beso;   // second sound source
     std::vector<eng::SoundRef> clps;       // 0 magic, 1 booster ended, 2 sound code 6, 3 crash
+    eng::SoundRef cntclp;                  // the count-in of sound code 4
 
     eng::CompRef<eng::Animator> anim;  // the camera's own animator
     int scid = kRunning;
@@ -45,16 +58,55 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
 
     void SetCmState(int code);
     void GameFailed(const std::vector<int>& summary);
+    void Goon();
+    void TimeFailed() { finish(); }
+    void EndAfterContinue() { finish(); }
+    void EndAfterNull() { finish(); }
+    void DirectFinalScene() { finish(); }
+    void SetGamePause();
+    void GamePaused(const std::vector<int>& summary);
+    void SetAutoPause();
+    void Resumed();
+    void AutoResumed();
+    void MissSucc(const std::vector<int>& summary);
+    void SetReward();
+    void EndMissionMode();
+    void PauseMissionMode();
+    void DrawBar(int code);
+    void FiniBar(int code);
+    void PlaySos(int code);
+    void PlayMagic();
+    void CheckInterAdShown();
+    // Letter and gift notices that may reach the camera; nothing to do here.
+    void Ignore() {}
+
+    // Stores the run's summary in the profile (record, coins).
+    void AddWins();
+    // Swaps the in-run canvas for the results and puts the rider on them.
+    void WriteFinalScene();
 
 private:
     ClassValues& values() const;
     eng::GameObject* sceneRoot() { return object().root(); }
+    eng::GameObject* panel(const char* name) const;
     void play(eng::Name state);
     void missionCelebration();
     void cleanBar();
+    void finish();
+    void resume(bool showHud);
+    void offerContinue();
+    void fillMissionStats();
+    void raiseMission();
+    void showMissionPanel(const char* name);
+    int* boosterFlag(int code);
+    void oneShot(eng::CompRef<eng::AudioSource>& source, int clip);
+    eng::Routine crashRoutine();
+    eng::Routine magicRoutine();
+    eng::Routine interstitialCheck();
 };
 
 }  // namespace game

@@ -145,13 +145,23 @@ private:
         root.children.push_back(std::move(norocky));
     }
 
+    // The coins of a rocket ride are one group (CoinHeader): they stay off
+    // until the group comes within sight of the camera.
     void rideCoins(DataNode& root) const {
         if (!g_.hasRideCoins) return;
         const RideCoins& c = g_.rideCoins;
         DataNode group = node("object", "hCoins", c.line);
         group.attrs.emplace_back("active", "0");
-        for (int r = c.from; r <= c.to; r += c.every)
-            group.children.push_back(use(kCoinTemplate, "coin", rowX(r) + kRowStep / 2, c.y, kLaneZ[c.lane], c.line));
+        DataNode header;
+        header.keyword = "CoinHeader";
+        header.file = g_.file;
+        header.line = c.line;
+        group.children.push_back(std::move(header));
+        for (int r = c.from; r <= c.to; r += c.every) {
+            DataNode coin = use(kCoinTemplate, "coin", rowX(r) + kRowStep / 2, c.y, kLaneZ[c.lane], c.line);
+            coin.attrs.emplace_back("active", "0");
+            group.children.push_back(std::move(coin));
+        }
         root.children.push_back(std::move(group));
     }
 

@@ -117,7 +117,7 @@ TEST_F(EngineTest, ScenesReplaceAllButSurvivors) {
     ASSERT_TRUE(rt_.loadSceneNow(0, err)) << err.str();
     eng::GameObject* music = rt_.world.findRoot("music");
     ASSERT_NE(music, nullptr);
-    music->setSurvivesSceneLoad(true);
+    EXPECT_TRUE(music->survivesSceneLoad()) << "survive=1 in the scene data";
     eng::ObjRef first(rt_.world.findRoot("thing"));
     ASSERT_TRUE(first);
 

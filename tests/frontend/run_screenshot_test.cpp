@@ -1,7 +1,7 @@
 // The run as a player sees it, drawn by the window frontend with SDL's
-// offscreen driver: at the start, after a lane change and after a crash,
-// the picture shows sky above, road below, and the rider where the camera
-// puts it.
+// offscreen driver: at the start, after a lane change and right after a
+// crash the picture shows sky above, road below, and the rider where the
+// camera puts it; half a second after the crash the continue offer covers it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,7 +146,7 @@ TEST_F(RunScreenshotTest, ALaneChangeMovesTheRiderToTheRightLane) {
     expectRiderDrawn("lane");
 }
 
-TEST_F(RunScreenshotTest, ACrashLeavesTheRiderStoppedInView) {
+TEST_F(RunScreenshotTest, ACrashStopsTheRiderThenTheContinueOfferShows) {
     auto& values = rt().context<game::ClassValues>();
     int frames = 0;
     while (values.runtype != -9 && frames < 3000) {
@@ -154,10 +154,27 @@ TEST_F(RunScreenshotTest, ACrashLeavesTheRiderStoppedInView) {
         ++frames;
     }
     ASSERT_EQ(values.runtype, -9) << "riding straight on crashes into the first blocks";
-    steps(30);
+    steps(10);
     shoot("crash");
     expectSkyAndRoad("crash");
     expectRiderDrawn("crash");
+
+    steps(40);  // the offer comes half a second after the crash
+    eng::GameObject* offer = rt().world.find("hud/continue/items/bg");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->activeInHierarchy()) << "the continue offer is up";
+    shoot("continue");
+    // Its panel is drawn where the layout puts it: a dark panel, not the road.
+    const eng::Rect r = rt().ui.rectOf(*offer, kWidth, kHeight);
+    ASSERT_GT(r.w, 50);
+    int dark = 0, samples = 0;
+    for (float fy = 0.3f; fy <= 0.7f; fy += 0.1f)
+        for (float fx = 0.1f; fx <= 0.9f; fx += 0.2f) {
+            const Rgb p = at(static_cast<int>(r.x + r.w * fx), static_cast<int>(kHeight - (r.y + r.h * fy)));
+            ++samples;
+            if (p.r + p.g + p.b < 260) ++dark;
+        }
+    EXPECT_GE(dark * 2, samples) << "the offer's panel at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
 }
 
 }  // namespace

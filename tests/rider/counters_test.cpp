@@ -111,7 +111,8 @@ TEST_F(CountersTest, TheHudShowsScoreAndCoinsGrouped) {
 TEST_F(CountersTest, CoinsAndPickups) {
     store.setInt("kvtckt", 500);
     startRun();
-    withoutProbe();  // it would take the coin before the volume does
+    withoutProbe();  // it and the collector would take the coin before the volume does
+    withoutCollector();
     MessageSpy& cam = spyOn(camera());
     MessageSpy& score = spyOn(rt().world.findRoot("hud")->find("onfree/scr"));
     const eng::ObjRef coin(placeVolume("coin", "gold", {riderX() + 30, 8, 0}, {6, 6, 2}));
@@ -183,6 +184,7 @@ TEST_F(CountersTest, ACoinGoalCompletesAtTheNextPickup) {
     store.setInt("missid", 1);  // 100 coins
     startRun();
     withoutProbe();
+    withoutCollector();
     EXPECT_EQ(volume().mype, 1);
     EXPECT_EQ(volume().hdf, 100);
     values().collect = 99;

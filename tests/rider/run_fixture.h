@@ -148,6 +148,9 @@ protected:
     // its trigger volume reaches them; tests of the volume's own rules switch
     // it off.
     void withoutProbe() { at("h/v/s/chr/probe")->setActive(false); }
+    // Likewise the pickup collector reaches coins and pickups just before the
+    // trigger volume does.
+    void withoutCollector() { at("h/v/s/chr/collector")->setActive(false); }
 
     // A box volume of the course, placed in world coordinates (its parent,
     // when given, sits at the origin).

@@ -1,0 +1,15 @@
+#include "engine/core/component_registry.h"
+#include "game/register.h"
+#include "game/services/app_max_end_ad.h"
+#include "game/services/app_max_reward_ad.h"
+#include "game/services/sandbox_ad_screen.h"
+
+namespace game {
+
+void registerServicesComponents(eng::ComponentRegistry& r) {
+    r.add<AppMaxRewardAd>();
+    r.add<AppMaxEndAd>();
+    r.add<SandboxAdScreen>();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The coins of a rocket ride: handed to the course when the ride's start is
+// laid, they come alive only once the camera is within 6000 of them.
+#include <gtest/gtest.h>
+
+#include "game/rider/coin_header.h"
+#include "tests/world/world_fixture.h"
+
+namespace worldtest {
+namespace {
+
+TEST_F(WorldTest, RideCoinsComeAliveWithinSightOfTheCamera) {
+    startCourse();
+    int withCoins = -1;
+    for (int i = 45; i <= 50 && withCoins < 0; ++i)
+        if (tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) withCoins = i;
+    ASSERT_GE(withCoins, 0);
+    tm().highary.fill(withCoins);
+    tm().highbid = 0;
+    tm().AddHighBlock(40000, 1);
+    eng::GameObject* coins = road_->child("hCoins");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->get<game::CoinHeader>(), nullptr);
+    const float x = coins->worldPosition().x;
+
+    eng::GameObject* cmr = riderAt({x - 6500, 0, 0});
+    rt_.step();
+    for (const eng::GameObject* c : coins->children()) EXPECT_FALSE(c->activeSelf());
+    cmr->setWorldPosition({x - 5900, 0, 0});
+    rt_.step();
+    for (const eng::GameObject* c : coins->children()) EXPECT_TRUE(c->activeSelf());
+    EXPECT_GT(coins->childCount(), 10u);
+}
+
+}  // namespace
+}  // namespace worldtest
