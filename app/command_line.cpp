@@ -32,9 +32,13 @@ std::string usage() {
            "  --font PATH         a font to try before the system fonts (may repeat)\n"
            "  --screenshot FILE   render the last frame to a PNG and exit (with --frames)\n"
            "  --stats             print frame-time percentiles at exit\n"
-           "  --record FILE       record the seed, profile and inputs of the session\n"
-           "  --replay FILE       replay a recording headless\n"
-           "  --bot               let the autopilot play\n"
+           "  --record FILE       record the seed, profile and inputs of the session (window,\n"
+           "                      --headless, --bot or --script)\n"
+           "  --replay FILE       replay a recording headless, on a profile of its own\n"
+           "  --bot               let the autopilot play the run scene (headless: --frames\n"
+           "                      defaults to 18000 and the statistics are printed)\n"
+           "  --soak-report       with --bot --headless: sample resident memory every minute\n"
+           "                      of play and fail if it keeps growing\n"
            "  --help              this text\n"
            "  --version           the version\n";
 }
@@ -61,6 +65,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.stats = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--soak-report") {
+            o.soakReport = true;
         } else if (a == "--frames") {
             const char* v = value("a number of frames");
             long long n = 0;
@@ -103,6 +109,10 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         }
     }
     if (!o.script.empty() && !o.replay.empty()) return error = "--script and --replay cannot be used together", false;
+    if (!o.replay.empty() && (o.bot || !o.record.empty()))
+        return error = "--replay plays a recording as it is: it takes neither --bot nor --record", false;
+    if (o.bot && !o.script.empty()) return error = "--bot and --script cannot be used together", false;
+    if (o.soakReport && !(o.bot && o.headless)) return error = "--soak-report needs --bot and --headless", false;
     return true;
 }
 

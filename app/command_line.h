@@ -30,6 +30,7 @@ struct Options {
     std::string record;
     std::string replay;
     bool bot = false;
+    bool soakReport = false;  // with --bot --headless: sample memory and judge its growth
 };
 
 // Parses argv; on a mistake returns false with a message naming it.

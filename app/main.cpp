@@ -1,12 +1,19 @@
 // lanerider: the game's entry point. Opens the saved profile, starts a
-// session and runs it in a window, headless, or under a script.
+// session and runs it in a window, headless, or under a script; records a
+// session, replays a recording, or lets the autopilot play.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/playtest/autopilot.h"
+#include "app/playtest/bot_session.h"
+#include "app/playtest/input_recorder.h"
+#include "app/playtest/replayer.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
 #include "engine/store/sqlite_store.h"
@@ -16,6 +23,10 @@
 #endif
 
 namespace {
+
+namespace pt = app::playtest;
+
+constexpr long long kBotDefaultFrames = 18000;  // five minutes of play
 
 int runHeadless(app::Session& session, const app::Options& o) {
     eng::Runtime& rt = session.rt();
@@ -36,6 +47,22 @@ std::string screenshotFolder(const std::string& profilePath) {
 }
 #endif
 
+// A session being recorded: the file, the recorder and the store that tells it of writes.
+struct Recorder {
+    std::ofstream file;
+    std::unique_ptr<pt::ObservedStore> store;
+    std::unique_ptr<pt::InputRecorder> recorder;
+    pt::RecordingHeader header;
+};
+
+// Each crash is told as it happens; then the bot starts a new run.
+pt::AutopilotSettings botSettings() {
+    pt::AutopilotSettings s;
+    s.log = &std::cout;
+    s.restartAfterCrash = true;
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,7 +80,10 @@ int main(int argc, char** argv) {
         std::cout << "lanerider " << LR_VERSION << "\n";
         return 0;
     }
+    // A replay never opens the player's profile: it brings its own.
+    if (!o.replay.empty()) return pt::replayFile(o.replay, app::resolveDataDir(o.data), std::cout, std::cerr);
     if (!o.script.empty()) o.headless = true;
+    if (o.bot && !o.sceneGiven) o.scene = 1;  // the autopilot rides the run scene
 #ifndef LR_HAVE_FRONTEND
     if (!o.headless) {
         std::cerr << "lanerider: this build has no window; run it with --headless\n";
@@ -75,6 +105,21 @@ int main(int argc, char** argv) {
     sc.store = store.get();
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
+
+    std::optional<Recorder> rec;
+    if (!o.record.empty()) {
+        rec.emplace();
+        rec->file.open(o.record, std::ios::binary | std::ios::trunc);
+        if (!rec->file) {
+            std::cerr << "lanerider: cannot write the recording " << o.record << "\n";
+            return 1;
+        }
+        rec->header.seed = sc.seed;
+        rec->header.scene = o.scene;
+        rec->header.profile = pt::snapshotProfile(*store);
+        rec->store = std::make_unique<pt::ObservedStore>(*store);
+        sc.store = rec->store.get();
+    }
 
 #ifdef LR_HAVE_FRONTEND
     std::unique_ptr<fe::Frontend> frontend;
@@ -101,12 +146,49 @@ int main(int argc, char** argv) {
         std::cerr << "lanerider: " << error << "\n";
         return 1;
     }
+    eng::Runtime& rt = session->rt();
+
+    // The autopilot first: the recorder must see the keys it presses.
+    std::unique_ptr<pt::Autopilot> bot;
+    if (o.bot) {
+        bot = std::make_unique<pt::Autopilot>(botSettings());
+        rt.addFrameObserver(*bot);
+    }
+    if (rec) {
+        rec->header.width = rt.input.screenWidth();
+        rec->header.height = rt.input.screenHeight();
+        rec->header.clock = rt.clock.localNow().toSeconds();
+        rec->recorder = std::make_unique<pt::InputRecorder>(rec->file, rec->header);
+        rec->store->setRecorder(rec->recorder.get());
+        rt.addFrameObserver(*rec->recorder);
+    }
+
+    int rc = 0;
     if (!o.script.empty()) {
         app::ScriptRunner runner(*session, std::cout, std::cerr);
-        return runner.runFile(o.script);
+        rc = runner.runFile(o.script);
+    } else if (o.bot && o.headless) {
+        pt::BotRunOptions bo;
+        bo.frames = o.frames ? *o.frames : kBotDefaultFrames;
+        bo.soak = o.soakReport;
+        rc = pt::runBotHeadless(rt, *bot, bo, std::cout, std::cerr);
     }
 #ifdef LR_HAVE_FRONTEND
-    if (frontend) return frontend->run(session->rt());
+    else if (frontend) {
+        rc = frontend->run(rt);
+        if (bot) pt::writeStats(std::cout, bot->stats(rt), static_cast<long long>(rt.clock.frame()));
+    }
 #endif
-    return runHeadless(*session, o);
+    else {
+        rc = runHeadless(*session, o);
+    }
+
+    if (rec) {
+        const pt::RunOutcome out = rec->recorder->finish(rt);
+        rec->store->setRecorder(nullptr);
+        rt.removeFrameObserver(*rec->recorder);
+        std::cout << "lanerider: recorded " << o.record << ": " << pt::summaryLine(out) << "\n";
+    }
+    if (bot) rt.removeFrameObserver(*bot);
+    return rc;
 }

@@ -78,12 +78,20 @@ void Runtime::broadcast(Name message, const MessageArg& arg) {
     for (const ObjRef& t : targets) send(t.get(), message, arg);
 }
 
+void Runtime::addFrameObserver(FrameObserver& observer) { observers_.push_back(&observer); }
+
+void Runtime::removeFrameObserver(FrameObserver& observer) {
+    std::erase(observers_, &observer);
+}
+
 void Runtime::notifyFocus(bool focused) {
+    for (FrameObserver* o : observers_) o->onFocus(*this, focused);
     broadcast("OnApplicationFocus"_n, focused ? 1 : 0);
     broadcast("OnApplicationPause"_n, focused ? 0 : 1);
 }
 
 void Runtime::step() {
+    for (FrameObserver* o : observers_) o->beforeFrame(*this);
     clock.beginFrame();
     ui.handleTouches(world, input);
     world.runStarts();
@@ -98,6 +106,7 @@ void Runtime::step() {
         DataError err;
         if (!loadSceneNow(index, err)) failure_ = err.str();
     }
+    for (FrameObserver* o : observers_) o->afterFrame(*this);
     input.endFrame();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_backend.h"
@@ -29,6 +30,22 @@
 #include "engine/ui/ui_system.h"
 
 namespace eng {
+
+class Runtime;
+
+// Watches every frame from outside the game: record and replay, the
+// autopilot, soak samplers. beforeFrame runs at the very start of step(),
+// when the input of the frame is complete (an observer may still add to it:
+// the autopilot presses its keys there); afterFrame runs at its very end,
+// before the frame's input is cleared. onFocus sees the window's focus
+// notices, which reach the game between frames.
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    virtual void beforeFrame(Runtime& rt) = 0;
+    virtual void afterFrame(Runtime&) {}
+    virtual void onFocus(Runtime&, bool /*focused*/) {}
+};
 
 struct RuntimeConfig {
     std::string dataDir;
@@ -63,7 +80,13 @@ public:
 
     void step();  // one frame
 
+    // Observers are called in the order they were added; none may be added
+    // or removed from inside an observer call.
+    void addFrameObserver(FrameObserver& observer);
+    void removeFrameObserver(FrameObserver& observer);
+
     void requestScene(int index) { pendingScene_ = index; }
+    int pendingScene() const { return pendingScene_; }  // -1: none requested
     bool loadSceneNow(int index, DataError& err);
     int sceneIndex() const { return sceneIndex_; }
     // A scene that failed to load mid-run stops the game with this message.
@@ -103,6 +126,7 @@ private:
     int pendingScene_ = -1;
     std::string failure_;
     ObjRef mainCamera_;
+    std::vector<FrameObserver*> observers_;
 };
 
 }  // namespace eng

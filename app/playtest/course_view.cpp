@@ -1,0 +1,203 @@
+#include "app/playtest/course_view.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/messages.h"
+#include "engine/physics/volume.h"
+#include "engine/runtime.h"
+#include "game/core/class_values.h"
+#include "game/rider/char_collider_controller.h"
+#include "game/rider/scooter_controller.h"
+#include "game/rider/speed_manager.h"
+#include "game/rider/touch_controller.h"
+
+namespace app::playtest {
+namespace {
+
+using namespace eng::literals;
+
+// The pickup collector is 16 wide, the rider's volume 10 (and a little to spare).
+constexpr float kCollectorWider = 4;
+
+// A moving part still driving may come all the way down its reserved lane.
+constexpr float kDriveReach = 960;
+
+constexpr std::array<std::string_view, 8> kPickupTags = {"mag", "x2", "gx2", "pizza", "shi", "money", "time", "ticket"};
+
+// The poses in which the rider takes no jump or duck key.
+bool inAir(eng::Name s) {
+    return s == "jump"_n || s == "jmpo"_n || s == "high"_n || s == "hghp"_n || s == "hall"_n;
+}
+bool ducking(eng::Name s) { return s == "down"_n; }
+
+// The scooter's clips that carry it across the road to its lane.
+bool laneMove(eng::Name s) {
+    return s == "left"_n || s == "right"_n || s == "mleft"_n || s == "mright"_n || s == "hml"_n || s == "hlm"_n ||
+           s == "hmr"_n || s == "hrm"_n;
+}
+
+// Seconds left until the model leaves the poses `busy` picks out.
+template <class Busy>
+float busyLeft(const eng::Animator& a, Busy busy) {
+    const eng::AnimatorController* data = a.controllerData();
+    if (!data) return 0;
+    const eng::AnimState* s = data->state(a.currentState());
+    if (!s || !busy(s->name)) return 0;
+    float left = s->length - a.stateTime();
+    int guard = 0;
+    for (const eng::AnimState* n = s->next; n && busy(n->name) && guard < 8; n = n->next, ++guard) left += n->length;
+    return std::max(left, 0.0f);
+}
+
+int frames(float seconds) { return static_cast<int>(std::ceil(seconds * 60 - 1e-3f)); }
+
+// Frames in which a jump / a duck key would do nothing, from the model's pose.
+int jumpLock(const eng::Animator& model) { return frames(busyLeft(model, inAir)); }
+int duckLock(const eng::Animator& model) {
+    return std::max(frames(busyLeft(model, inAir)), frames(busyLeft(model, ducking)));
+}
+
+bool isPickup(const std::string& tag) {
+    return std::find(kPickupTags.begin(), kPickupTags.end(), tag) != kPickupTags.end();
+}
+
+}  // namespace
+
+bool endShield(eng::Runtime& rt) {
+    constexpr int kShielded = -4;   // the run type while a shield is on
+    constexpr int kShieldCode = 2;  // the booster code of a shield
+    if (rt.context<game::ClassValues>().runtype != kShielded) return false;
+    RiderParts parts;
+    return parts.find(rt) && eng::send(parts.col, "BoostEnded"_n, kShieldCode);
+}
+
+bool RiderParts::find(eng::Runtime& rt) {
+    root = rt.world.findRoot("rider");
+    chr = root ? root->find("h/v/s/chr") : nullptr;
+    col = chr ? chr->child("col") : nullptr;
+    probe = chr ? chr->child("probe") : nullptr;
+    model = chr ? chr->find("vhr/moto") : nullptr;
+    return root && chr && col;
+}
+
+// The scooter's own height through a high jump: its "high" clip going up,
+// held at the top, then "highdown".
+void CourseView::readFlight(const eng::Animator& scooter) {
+    flightRead_ = true;
+    const eng::AnimatorController* data = scooter.controllerData();
+    if (!data) return;
+    const auto heightTrack = [&](const char* state) -> const eng::AnimTrack* {
+        const eng::AnimState* s = data->state(eng::Name(state));
+        if (!s) return nullptr;
+        for (const eng::AnimTrack& t : s->tracks)
+            if (t.target < 0 && t.channel == eng::AnimChannel::Position && t.axis == 1) return &t;
+        return nullptr;
+    };
+    const eng::AnimTrack* up = heightTrack("high");
+    const eng::AnimTrack* down = heightTrack("highdown");
+    constexpr int kTop = FlightProfile::kControlFrom - 1;  // the frame the way down starts
+    for (int i = 0; i < FlightProfile::kFrames; ++i) {
+        float y = 0;
+        if (i >= kTop && down) y = down->sample((i - kTop) / 60.0);
+        else if (i > 0 && up) y = up->sample(i / 60.0);
+        flight_.lift[i] = y;
+    }
+}
+
+void CourseView::readRider(eng::Runtime& rt) {
+    rider_ = RiderView{};
+    if (!parts_.find(rt)) return;
+    const auto* touch = parts_.root->get<game::TouchController>();
+    const auto* speed = parts_.root->get<game::SpeedManager>();
+    const auto* scooter = parts_.chr->get<game::ScooterController>();
+    const auto* collider = parts_.col->get<game::CharColliderController>();
+    const auto* volume = parts_.col->get<eng::Volume>();
+    if (!touch || !speed || !scooter || !collider || !volume) return;
+    rider_.present = true;
+
+    RiderState& s = rider_.state;
+    const eng::Vec3 at = parts_.col->worldPosition();
+    s.x = at.x;
+    s.z = parts_.chr->localPosition().z;
+    s.strip = scooter->strip;
+    s.zTarget = static_cast<float>(scooter->strip) * RiderModel::kLaneWidth;
+    s.y = parts_.col->localPosition().y;
+    s.colltime = collider->colltime;
+    s.lift = parts_.chr->localPosition().y;
+    if (const auto* anim = parts_.chr->get<eng::Animator>()) {
+        if (!flightRead_) readFlight(*anim);
+        // Only a lane clip moves the scooter across; cut short by another
+        // clip it stays where it got to.
+        if (!laneMove(anim->currentState()) || anim->finished()) s.zTarget = s.z;
+        // Coming down from a high jump: keys count again, the lift runs on.
+        if (anim->currentState() == "highdown"_n)
+            s.flight = FlightProfile::kControlFrom + static_cast<int>(std::lround(anim->stateTime() * 60));
+    }
+    if (const eng::Animator* a = parts_.model ? parts_.model->get<eng::Animator>() : nullptr) {
+        s.jumpLock = jumpLock(*a);
+        s.duckLock = duckLock(*a);
+    }
+    const game::ClassValues& v = rt.context<game::ClassValues>();
+    rider_.controllable = touch->gameState >= 0 && speed->state >= 0 && speed->state != 4 &&
+                          speed->spd == game::SpeedManager::kRideSpeed && scooter->ishigh == 0 && v.runtype != -9 &&
+                          volume->isActiveAndEnabled();
+}
+
+void CourseView::collect(const eng::GameObject& o, float from, float to, bool moving) {
+    if (!o.activeInHierarchy()) return;
+    if (o.hasTag("b"))
+        if (const auto* a = o.get<eng::Animator>(); a && a->isActiveAndEnabled() && !a->finished()) moving = true;
+    if (const auto* v = o.get<eng::Volume>(); v && v->enabled()) {
+        const std::string& tag = o.tag();
+        Thing t;
+        t.box = v->worldBox();
+        bool keep = true;
+        if (tag == "engel" || tag == "busy") {
+            t.probe = true;
+        } else if (tag == "side" || tag == "rampa") {
+            // A ramp leads onto a roof that cannot be ridden yet: the rider
+            // would come down inside the train behind it.
+        } else if (tag == "shi" && avoidShields) {
+            // The forward probe takes a pickup from 51 ahead, whatever the
+            // height, and the pickup collector is wider than the rider's volume.
+            t.kind = ThingKind::Shun;
+            t.box.min.x -= RiderModel::kProbeAhead + RiderModel::kProbeLength;
+            t.box.min.z -= kCollectorWider;
+            t.box.max.z += kCollectorWider;
+        } else if (tag == "gold") {
+            t.kind = ThingKind::Coin;
+        } else if (isPickup(tag)) {
+            t.kind = ThingKind::Pickup;
+        } else if (tag == "rocky") {
+            t.kind = ThingKind::Launch;
+        } else if (tag == "norocky") {
+            t.kind = ThingKind::Calm;
+        } else {
+            keep = false;
+        }
+        if (keep) {
+            if (moving && t.kind == ThingKind::Solid) t.box.min.x -= kDriveReach;
+            if (t.box.max.x >= from && t.box.min.x <= to) things_.push_back(t);
+        }
+    }
+    for (const eng::GameObject* c : o.children()) collect(*c, from, to, moving);
+}
+
+bool CourseView::look(eng::Runtime& rt, float ahead) {
+    things_.clear();
+    readRider(rt);
+    if (!rider_.present) return false;
+    if (const eng::GameObject* road = rt.world.findRoot("road")) {
+        const float x = rider_.state.x;
+        collect(*road, x - 2 * RiderModel::kHalfX, x + ahead, false);
+    }
+    std::sort(things_.begin(), things_.end(), [](const Thing& a, const Thing& b) { return a.box.min.x < b.box.min.x; });
+    return true;
+}
+
+}  // namespace app::playtest

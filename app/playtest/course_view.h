@@ -1,0 +1,71 @@
+#pragma once
+// What the autopilot sees of the run scene, as a player would: where the
+// rider is and what it is doing (its lane, a lane change under way, a jump
+// or a duck and how long the pose keeps it busy), and the volumes of the
+// course ahead with their tags: obstacles ("engel", "busy", "side", tunnel
+// columns, ramps onto roofs that cannot be climbed yet), coins ("gold") and
+// pickups.
+#include <span>
+#include <vector>
+
+#include "app/playtest/route_planner.h"
+#include "engine/core/object_ref.h"
+
+namespace eng {
+class Runtime;
+class GameObject;
+class Animator;
+}  // namespace eng
+
+namespace app::playtest {
+
+struct RiderView {
+    bool present = false;       // the run scene's rider is there
+    bool controllable = false;  // riding at full speed with keys read
+    RiderState state;
+};
+
+// The rider's objects by their places in the rider tree (docs/rider.md).
+struct RiderParts {
+    eng::GameObject* root = nullptr;
+    eng::GameObject* chr = nullptr;    // the scooter object
+    eng::GameObject* col = nullptr;    // the trigger volume
+    eng::GameObject* probe = nullptr;  // the forward probe
+    eng::GameObject* model = nullptr;  // the scooter model, built in the first frame
+    bool find(eng::Runtime& rt);
+};
+
+// Ends a shield the rider has on, as its booster bar will when it runs out
+// (for now a shield has no bar and never ends); true when one was on.
+bool endShield(eng::Runtime& rt);
+
+class CourseView {
+public:
+    CourseView() { things_.reserve(1024); }
+
+    // A shield pickup kept clear of where there is a way: for now a shield never runs out
+    // (it has no booster bar yet), and a rider under one cannot crash.
+    bool avoidShields = false;
+
+    // Reads the rider and the course from just behind it to `ahead` in front.
+    // False when there is no rider (not the run scene).
+    bool look(eng::Runtime& rt, float ahead);
+
+    const RiderView& rider() const { return rider_; }
+    // The scooter's lift through a high jump, from its clips (read once).
+    const FlightProfile& flight() const { return flight_; }
+    std::span<const Thing> things() const { return things_; }
+
+private:
+    void readRider(eng::Runtime& rt);
+    void readFlight(const eng::Animator& scooter);
+    void collect(const eng::GameObject& o, float from, float to, bool moving);
+
+    RiderParts parts_;
+    RiderView rider_;
+    FlightProfile flight_;
+    bool flightRead_ = false;
+    std::vector<Thing> things_;
+};
+
+}  // namespace app::playtest

@@ -1,0 +1,94 @@
+#include "app/playtest/rider_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::playtest {
+namespace {
+// A jump (or a duck) keeps the rider's pose busy for 41 frames: a second key
+// in that time does nothing.
+constexpr int kPoseBusyFrames = 41;
+}  // namespace
+
+const char* actionName(Action a) {
+    switch (a) {
+        case Action::None: return "none";
+        case Action::Left: return "left";
+        case Action::Right: return "right";
+        case Action::Jump: return "jump";
+        case Action::Duck: return "duck";
+    }
+    return "?";
+}
+
+bool RiderState::press(Action a) {
+    if (a != Action::None && !keysTaken()) return false;
+    switch (a) {
+        case Action::None: return true;
+        case Action::Left:
+        case Action::Right: {
+            const int to = strip + (a == Action::Left ? -1 : 1);
+            // A lane move cuts the scooter's way down short: it would stay up
+            // in the air (the lane clips move it across only).
+            if (!settled() || to < -1 || to > 1 || flight >= 0) return false;
+            // The lane clips start from the lane the rider is counted in.
+            z = static_cast<float>(strip) * RiderModel::kLaneWidth;
+            strip = to;
+            zTarget = static_cast<float>(to) * RiderModel::kLaneWidth;
+            return true;
+        }
+        case Action::Jump:
+            if (jumpLock > 0) return false;
+            y = RiderModel::kJumpY;
+            colltime = RiderModel::kRaisedFrames;
+            jumpLock = kPoseBusyFrames;
+            duckLock = std::max(duckLock, kPoseBusyFrames);
+            return true;
+        case Action::Duck:
+            if (duckLock > 0) return false;
+            y = RiderModel::kDuckY;
+            colltime = RiderModel::kRaisedFrames;
+            duckLock = kPoseBusyFrames;
+            return true;
+    }
+    return false;
+}
+
+void RiderState::advance(const FlightProfile& profile) {
+    x += flight >= 0 ? profile.speed(flight) : RiderModel::kSpeed;
+    if (z != zTarget) {
+        const float d = zTarget - z;
+        z = std::fabs(d) <= RiderModel::kLaneStep ? zTarget : z + std::copysign(RiderModel::kLaneStep, d);
+    }
+    if (flight >= 0) {
+        // The high jump's clip takes the scooter over from a lane move: it
+        // stays where the move had got to.
+        if (flight == 0) zTarget = z;
+        lift = profile.lift[flight];
+        if (++flight == FlightProfile::kFrames) flight = -1, lift = 0;
+    }
+    if (colltime > 0 && --colltime == 0) y = RiderModel::kRideY;
+    if (jumpLock > 0) --jumpLock;
+    if (duckLock > 0) --duckLock;
+}
+
+eng::Aabb RiderState::box() const {
+    const float cy = y + lift;
+    return {{x - RiderModel::kHalfX, cy - RiderModel::kHalfY, z - RiderModel::kHalfZ},
+            {x + RiderModel::kHalfX, cy + RiderModel::kHalfY, z + RiderModel::kHalfZ}};
+}
+
+std::uint64_t RiderState::key() const {
+    const auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 4)) & 0x3ff); };
+    const std::uint64_t pose = q(z) | (q(zTarget) << 10) | (q(y) << 20) | (static_cast<std::uint64_t>(colltime & 0x3f) << 30) |
+                               (static_cast<std::uint64_t>(jumpLock & 0x3f) << 36) |
+                               (static_cast<std::uint64_t>(duckLock & 0x3f) << 42) |
+                               (static_cast<std::uint64_t>((flight + 1) & 0x7f) << 48);
+    // The lift follows from the flight frame except at the very start: mix it in.
+    std::uint64_t k = pose ^ (q(lift) * 0x9E3779B97F4A7C15ull);
+    k ^= k >> 31;
+    k *= 0xBF58476D1CE4E5B9ull;
+    return k ^ (k >> 29);
+}
+
+}  // namespace app::playtest

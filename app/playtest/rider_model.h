@@ -1,0 +1,67 @@
+#pragma once
+// What the autopilot knows about riding, frame by frame: where the rider's
+// trigger volume will be after a key, as the rider's clips and counters move
+// it (docs/rider.md, "Numbers worth knowing"). A key is pressed before a
+// frame; the state below is the one at the end of a frame.
+#include <cstdint>
+
+#include "engine/physics/volume.h"
+
+namespace app::playtest {
+
+enum class Action : std::uint8_t { None, Left, Right, Jump, Duck };
+inline constexpr int kActionCount = 5;
+const char* actionName(Action a);
+
+struct RiderModel {
+    static constexpr float kSpeed = 11;          // units per frame
+    static constexpr float kLaneWidth = 30;      // lanes at z -30, 0, +30
+    static constexpr float kLaneStep = 2;        // z per frame of a lane change (30 in 15 frames)
+    static constexpr float kRideY = 8, kJumpY = 16, kDuckY = -2;
+    static constexpr int kRaisedFrames = 40;     // the volume's counter after a jump or a duck
+    static constexpr float kHalfX = 10, kHalfY = 5, kHalfZ = 5;  // the volume, 20x10x10
+    static constexpr float kProbeAhead = 11;     // the forward probe, ahead of the volume's centre
+    static constexpr float kProbeLength = 40;
+    static constexpr float kProbeY = 8;
+};
+
+// A high jump (a rocket stand's gate sends the rider up while rocket rides
+// are not built): the frame after the touch at full speed, 71 frames slowed
+// to 4 units with no key taken, then 27 frames coming down with keys taken
+// again. `lift` is the scooter's own height in each of those frames, from
+// its clips ("high" going up, "highdown" coming down).
+struct FlightProfile {
+    static constexpr int kFrames = 99;
+    static constexpr int kControlFrom = 72;  // keys count again from this frame of the jump
+    float lift[kFrames] = {};
+    float speed(int i) const { return i == 0 || i >= kControlFrom ? 11.0f : 4.0f; }
+};
+
+struct RiderState {
+    float x = 0;        // the volume's centre along the course
+    float z = 0;        // across the road
+    float zTarget = 0;  // the lane centre it is moving to (= z when settled)
+    int strip = 0;      // the lane the game counts it in: -1, 0, 1
+    float y = RiderModel::kRideY;  // the volume's height
+    int colltime = 0;   // frames before the volume drops back to ride height
+    int jumpLock = 0;   // frames in which a jump key does nothing
+    int duckLock = 0;   // frames in which a duck key does nothing
+    float lift = 0;     // the scooter's own height (a high jump), added to y
+    int flight = -1;    // the frame of a high jump the next frame is (FlightProfile), -1: none
+
+    bool settled() const { return z == zTarget; }
+    bool keysTaken() const { return flight < 0 || flight >= FlightProfile::kControlFrom; }
+    bool atRideHeight() const { return colltime == 0; }
+
+    // Presses a key before the next frame; false when it would do nothing
+    // the planner cares about (a lane change while one is under way, or off
+    // the road; a jump or duck the rider's pose refuses).
+    bool press(Action a);
+    // One frame: forward, across, the counter, a high jump's next frame.
+    void advance(const FlightProfile& flightProfile);
+
+    eng::Aabb box() const;
+    std::uint64_t key() const;  // for the planner's table; x is not part of it
+};
+
+}  // namespace app::playtest

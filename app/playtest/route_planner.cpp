@@ -1,0 +1,169 @@
+#include "app/playtest/route_planner.h"
+
+#include <algorithm>
+
+namespace app::playtest {
+namespace {
+
+constexpr int kCoinScore = 10;
+constexpr int kPickupScore = 30;
+constexpr int kShunScore = -300;
+constexpr int kKeyCost = 1;
+constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
+constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
+// A high jump covers the horizon slowly; this many frames are looked at, at most.
+constexpr int kMaxFrames = 300;
+constexpr std::array<Action, kActionCount> kActions = {Action::None, Action::Left, Action::Right, Action::Jump,
+                                                       Action::Duck};
+
+bool between(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+RoutePlanner::RoutePlanner(PlannerSettings s) : settings_(s), table_(kTableSize) {
+    settings_.step = std::max(settings_.step, 1);
+    reach_.reserve(1024);
+}
+
+std::size_t RoutePlanner::firstAt(float x) const {
+    return static_cast<std::size_t>(std::lower_bound(reach_.begin(), reach_.end(), x) - reach_.begin());
+}
+
+bool RoutePlanner::poseMatters(float x) const {
+    // A raised or lowered volume lasts 39 frames; the probe looks 51 ahead.
+    const float until = x + RiderModel::kSpeed * RiderModel::kRaisedFrames + RiderModel::kProbeAhead +
+                        RiderModel::kProbeLength + settings_.margin;
+    for (std::size_t i = firstAt(x - RiderModel::kHalfX); i < things_.size(); ++i) {
+        if (things_[i].box.min.x > until) break;
+        if (things_[i].box.max.x >= x - RiderModel::kHalfX) return true;
+    }
+    return false;
+}
+
+RoutePlanner::Slot* RoutePlanner::find(std::uint64_t key) {
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 50;
+    for (std::size_t probes = 0; probes < 64; ++probes, i = (i + 1) & (kTableSize - 1)) {
+        Slot& s = table_[i];
+        if (s.generation != generation_ || s.key == key) return &s;
+    }
+    return nullptr;  // crowded: solve again rather than remember
+}
+
+Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, long long frame) {
+    things_ = things;
+    reach_.clear();
+    float furthest = -1e30f;
+    for (const Thing& t : things_) reach_.push_back(furthest = std::max(furthest, t.box.max.x + settings_.margin));
+    const int step = settings_.step;
+    firstStep_ = static_cast<int>((step - frame % step) % step);
+    if (firstStep_ == 0) firstStep_ = step;
+    if (++generation_ == 0) {
+        for (Slot& s : table_) s.generation = 0;
+        generation_ = 1;
+    }
+    startX_ = start.x;
+    horizonUnits_ = static_cast<float>(settings_.horizon) * RiderModel::kSpeed;
+    const Value v = solve(0, start, 0);
+    Plan p;
+    p.now = v.first;
+    p.reach = v.reach;
+    p.coins = v.coins;
+    return p;
+}
+
+RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int frame) {
+    // The horizon is a distance: a slow high jump needs more frames to see
+    // where the rider comes down.
+    if (s.x - startX_ >= horizonUnits_ || frame >= kMaxFrames) {
+        Value end;
+        end.reach = static_cast<int>(horizonUnits_);
+        end.score = s.strip == 0 && s.settled() ? kMiddleBonus : 0;
+        return end;
+    }
+    const std::uint64_t key = s.key() + static_cast<std::uint64_t>(decision) * 0xD6E8FEB86659FD93ull;
+    Slot* slot = find(key);
+    if (slot && slot->generation == generation_) return slot->value;
+
+    const int length = frameOf(decision + 1) - frame;
+    Value best;
+    best.reach = -1;
+    const bool pose = poseMatters(s.x);
+    for (Action a : kActions) {
+        if (!pose && (a == Action::Jump || a == Action::Duck)) continue;
+        RiderState n = s;
+        if (!n.press(a)) continue;
+        int at = frame, coins = 0, pickups = 0, shunned = 0;
+        Value v;
+        if (ride(n, at, length, coins, pickups, shunned)) {
+            const Value tail = solve(decision + 1, n, at);
+            v = tail;
+        } else {
+            v.reach = std::min(static_cast<int>(n.x - startX_), static_cast<int>(horizonUnits_) - 1);
+        }
+        v.score += coins * kCoinScore + pickups * kPickupScore + shunned * kShunScore - (a == Action::None ? 0 : kKeyCost);
+        v.coins += coins;
+        v.first = a;
+        if (v.better(best)) best = v;  // ties keep the earlier: waiting comes first
+    }
+    if (slot) *slot = {key, generation_, best};
+    return best;
+}
+
+bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& shunned) const {
+    for (int i = 0; i < frames; ++i) {
+        const RiderState before = s;
+        s.advance(flight_);
+        ++frame;
+        const std::size_t from = firstAt(s.x - RiderModel::kHalfX);
+        if (crashes(before, s, from)) return false;
+        const eng::Aabb me = s.box();
+        for (std::size_t k = from; k < things_.size(); ++k) {
+            const Thing& t = things_[k];
+            if (t.box.min.x > s.x + RiderModel::kHalfX) break;
+            if (t.kind == ThingKind::Solid) continue;
+            if (t.kind == ThingKind::Launch || t.kind == ThingKind::Calm) {
+                if (!me.overlaps(t.box)) continue;
+                if (t.kind == ThingKind::Launch && s.flight < 0) s.flight = 0;
+                if (t.kind == ThingKind::Calm) {
+                    s.jumpLock = std::max(s.jumpLock, kCalmFrames);
+                    s.duckLock = std::max(s.duckLock, kCalmFrames);
+                }
+                continue;
+            }
+            // A coin counts in the frame the rider passes its middle.
+            const float cx = (t.box.min.x + t.box.max.x) / 2;
+            if (!(before.x < cx && cx <= s.x)) continue;
+            if (me.min.y <= t.box.max.y && me.max.y >= t.box.min.y && me.min.z <= t.box.max.z && me.max.z >= t.box.min.z) {
+                if (t.kind == ThingKind::Coin) ++coins;
+                else if (t.kind == ThingKind::Pickup) ++pickups;
+                else shunned += 1;
+            }
+        }
+    }
+    return true;
+}
+
+bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, std::size_t from) const {
+    const float m = settings_.margin;
+    const eng::Aabb me = after.box();
+    const float probeFrom = after.x + RiderModel::kProbeAhead;
+    const float probeTo = probeFrom + RiderModel::kProbeLength;
+    const bool probing = after.atRideHeight() && after.lift == 0;
+    const float probeY = RiderModel::kProbeY + after.lift;
+    for (std::size_t k = from; k < things_.size(); ++k) {
+        const Thing& t = things_[k];
+        if (t.box.min.x - m > probeTo) break;
+        if (t.kind != ThingKind::Solid || t.box.max.x + m < me.min.x) continue;
+        const eng::Aabb& b = t.box;
+        if (me.min.x <= b.max.x + m && me.max.x >= b.min.x - m && me.min.y <= b.max.y && me.max.y >= b.min.y &&
+            me.min.z <= b.max.z && me.max.z >= b.min.z)
+            return true;
+        // The probe's ray starts in front of the volume and reaches 40 on.
+        if (probing && t.probe && b.min.x + m > probeFrom && b.min.x - m <= probeTo && between(probeY, b.min.y, b.max.y) &&
+            (between(before.z, b.min.z, b.max.z) || between(after.z, b.min.z, b.max.z)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace app::playtest

@@ -1,0 +1,91 @@
+#pragma once
+// The autopilot's look ahead: from the rider's state and the boxes of what
+// lies ahead, the best key for the next frame. It tries keys at decision
+// points (the next frame, then every few frames up to a horizon), follows
+// the rider model frame by frame, and keeps the choice that rides longest
+// without touching an obstacle, then takes the most coins, then presses the
+// fewest keys. Identical states at a decision point are solved once.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/playtest/rider_model.h"
+#include "engine/physics/volume.h"
+
+namespace app::playtest {
+
+// Launch: a rocket stand's gate, which sends the rider into a high jump.
+// Calm: a rocket ride's end gate, after which the rider's pose takes no jump
+// or duck for a moment. Shun: something to keep clear of if there is a way,
+// but no crash.
+enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm, Shun };
+
+// Something on the course as the rider sees it.
+struct Thing {
+    eng::Aabb box;
+    ThingKind kind = ThingKind::Solid;
+    bool probe = false;  // the forward probe crashes into it at ride height ("engel", "busy")
+};
+
+struct PlannerSettings {
+    int horizon = 140;   // looked ahead: as far as this many frames at full speed go (1540 units)
+    int step = 5;        // frames between decisions after the first
+    float margin = 3;    // obstacles are this much longer at both ends, for safety
+};
+
+struct Plan {
+    Action now = Action::None;  // the key for the next frame
+    int reach = 0;              // units ridden before a crash (the horizon: no crash in sight)
+    int coins = 0;
+};
+
+class RoutePlanner {
+public:
+    explicit RoutePlanner(PlannerSettings s = {});
+
+    // `things` sorted by box.min.x. Decisions after the first fall on frames
+    // whose number (`frame` for the next one) is a multiple of the step, so
+    // a way found now is still there to choose a frame later.
+    Plan plan(const RiderState& start, std::span<const Thing> things, long long frame = 0);
+    void setFlight(const FlightProfile& f) { flight_ = f; }
+    const PlannerSettings& settings() const { return settings_; }
+
+private:
+    struct Value {
+        int reach = 0;
+        int score = 0;  // coins and pickups, less the keys pressed
+        int coins = 0;
+        Action first = Action::None;
+        bool better(const Value& o) const { return reach != o.reach ? reach > o.reach : score > o.score; }
+    };
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t generation = 0;
+        Value value;
+    };
+    static constexpr std::size_t kTableSize = 1 << 14;
+
+    Value solve(int decision, const RiderState& s, int frame);
+    // Runs `frames` frames; returns false at a crash with `frame` where it happened.
+    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& shunned) const;
+    bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
+    // The first thing that is not wholly behind x (everything before it is).
+    std::size_t firstAt(float x) const;
+    // Whether anything lies where a jump or a duck pressed at x would act.
+    bool poseMatters(float x) const;
+    int frameOf(int decision) const { return decision == 0 ? 0 : firstStep_ + (decision - 1) * settings_.step; }
+    Slot* find(std::uint64_t key);
+
+    PlannerSettings settings_;
+    FlightProfile flight_;
+    int firstStep_ = 1;  // frames to the second decision
+    float startX_ = 0;
+    float horizonUnits_ = 0;
+    std::span<const Thing> things_;
+    std::vector<float> reach_;  // the furthest max.x of things_[0..i]
+    std::vector<Slot> table_;
+    std::uint32_t generation_ = 0;
+};
+
+}  // namespace app::playtest

@@ -1,0 +1,127 @@
+// The run scene in steady play: the cost of one simulated frame with the
+// rider riding through everything under a shield (so it measures riding,
+// not the crash), the same with the autopilot steering instead, and the
+// heap allocations a steady frame makes. The global operator new of this
+// binary counts every allocation.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/playtest/autopilot.h"
+#include "app/session.h"
+#include "bench/alloc_counter.h"
+#include "engine/store/memory_store.h"
+#include "game/core/class_values.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+
+void* counted(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* countedAligned(std::size_t n, std::align_val_t a) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t align = static_cast<std::size_t>(a);
+    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return counted(n); }
+void* operator new[](std::size_t n) { return counted(n); }
+void* operator new(std::size_t n, std::align_val_t a) { return countedAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return countedAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace bench {
+long long allocations() { return gAllocations.load(std::memory_order_relaxed); }
+}  // namespace bench
+
+namespace {
+
+constexpr int kShield = -4;
+constexpr int kWarmUpFrames = 1800;  // half a minute: the course has begun to recycle its segments
+
+struct RunScene {
+    eng::MemoryStore store;
+    std::unique_ptr<app::Session> session;
+    explicit RunScene(std::uint64_t seed) {
+        app::SessionConfig sc;
+        sc.dataDir = LR_DATA_DIR;
+        sc.seed = seed;
+        sc.store = &store;
+        sc.firstScene = 1;
+        std::string error;
+        session = app::Session::create(sc, error);
+        if (!session) std::abort();
+    }
+    eng::Runtime& rt() { return session->rt(); }
+    void shield() { rt().context<game::ClassValues>().runtype = kShield; }
+};
+
+// What the timed frames did besides taking their time.
+struct FrameTally {
+    long long allocatingFrames = 0;
+    double worstSeconds = 0;  // the slowest frame: a block being laid, a hitch
+    long long before = bench::allocations();
+
+    template <class Step>
+    void frame(Step&& step) {
+        const long long a = bench::allocations();
+        const auto t0 = std::chrono::steady_clock::now();
+        step();
+        worstSeconds = std::max(worstSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        allocatingFrames += bench::allocations() != a;
+    }
+    void report(benchmark::State& state) const {
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
+        state.counters["frames_allocating"] = static_cast<double>(allocatingFrames) / frames;
+        state.counters["worst_frame_us"] = worstSeconds * 1e6;
+    }
+};
+
+// One frame of riding; the shield keeps the ride going through every obstacle.
+void BM_RunSceneFrame(benchmark::State& state) {
+    RunScene s(20260301);
+    s.rt().step();  // the rider's volume starts the run (and clears the run type)
+    s.shield();
+    for (int i = 0; i < kWarmUpFrames; ++i) s.rt().step();
+    FrameTally tally;
+    for (auto _ : state) tally.frame([&] { s.rt().step(); });
+    tally.report(state);
+}
+BENCHMARK(BM_RunSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The same with the autopilot steering: the frame and the bot's look ahead.
+void BM_RunSceneFrameWithBot(benchmark::State& state) {
+    RunScene s(20260301);
+    app::playtest::Autopilot bot;
+    s.rt().addFrameObserver(bot);
+    for (int i = 0; i < kWarmUpFrames; ++i) s.rt().step();
+    FrameTally tally;
+    for (auto _ : state) tally.frame([&] { s.rt().step(); });
+    tally.report(state);
+    state.counters["crashes"] = static_cast<double>(bot.stats(s.rt()).crashes.size());
+    s.rt().removeFrameObserver(bot);
+}
+BENCHMARK(BM_RunSceneFrameWithBot)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The playtesting options on the command line and the combinations refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+bool parse(const std::vector<const char*>& args, app::Options& o, std::string& error) {
+    std::vector<const char*> argv = {"lanerider"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return app::parseCommandLine(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
+    app::Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--bot", "--headless", "--frames", "216000", "--soak-report", "--record", "/tmp/r.lrrec"}, o, error))
+        << error;
+    EXPECT_TRUE(o.bot);
+    EXPECT_TRUE(o.soakReport);
+    EXPECT_EQ(o.record, "/tmp/r.lrrec");
+    EXPECT_EQ(*o.frames, 216000);
+
+    struct Case {
+        std::vector<const char*> args;
+        std::string error;
+    };
+    const std::vector<Case> refused = {
+        {{"--replay", "r.lrrec", "--bot"}, "--replay plays a recording as it is: it takes neither --bot nor --record"},
+        {{"--replay", "r.lrrec", "--record", "s.lrrec"}, "--replay plays a recording as it is: it takes neither --bot nor --record"},
+        {{"--replay", "r.lrrec", "--script", "s.lrs"}, "--script and --replay cannot be used together"},
+        {{"--bot", "--script", "s.lrs"}, "--bot and --script cannot be used together"},
+        {{"--bot", "--soak-report"}, "--soak-report needs --bot and --headless"},
+        {{"--headless", "--soak-report"}, "--soak-report needs --bot and --headless"},
+        {{"--record"}, "--record needs a path"},
+        {{"--replay", ""}, "--replay expects a path, got an empty text"},
+    };
+    for (const Case& c : refused) {
+        app::Options bad;
+        EXPECT_FALSE(parse(c.args, bad, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
