@@ -23,9 +23,7 @@ eng::Key keyFor(Action a) {
 
 }  // namespace
 
-Autopilot::Autopilot(AutopilotSettings s) : settings_(s), planner_(s.planner) {
-    view_.avoidShields = s.avoidShields;
-}
+Autopilot::Autopilot(AutopilotSettings s) : settings_(s), planner_(s.planner) {}
 
 void Autopilot::beforeFrame(eng::Runtime& rt) {
     if (restartIn_ >= 0 && restartIn_-- == 0) {
@@ -56,7 +54,6 @@ void Autopilot::beforeFrame(eng::Runtime& rt) {
 
 void Autopilot::afterFrame(eng::Runtime& rt) {
     watch_.afterFrame(rt);
-    if (settings_.endShields && endShield(rt)) ++done_.shieldsEnded;
     if (watch_.newCrashes() == 0 || !inRun_) return;
     CrashRecord c;
     if (const eng::GameObject* rider = rt.world.findRoot("rider")) lastX_ = std::max(lastX_, rider->worldPosition().x);
@@ -100,10 +97,9 @@ AutopilotStats Autopilot::stats(const eng::Runtime& rt) const {
 void writeStats(std::ostream& out, const AutopilotStats& s, long long frames) {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "bot: %lld frames, %d run%s, distance %.0f, score %lld, coins %lld, crashes %zu, first crash %s%s",
+                  "bot: %lld frames, %d run%s, distance %.0f, score %lld, coins %lld, crashes %zu, first crash %s",
                   frames, s.runs, s.runs == 1 ? "" : "s", s.distance, s.score, s.coins, s.crashes.size(),
-                  s.firstCrashFrame < 0 ? "none" : (std::to_string(s.firstCrashFrame) + " frames into the run").c_str(),
-                  s.shieldsEnded ? (", shields ended " + std::to_string(s.shieldsEnded)).c_str() : "");
+                  s.firstCrashFrame < 0 ? "none" : (std::to_string(s.firstCrashFrame) + " frames into the run").c_str());
     out << line << "\n";
     for (const CrashRecord& c : s.crashes)
         out << "bot: crash at frame " << c.frame << " (" << c.runFrames << " into its run): " << c.info.text() << "\n";

@@ -20,12 +20,6 @@ struct AutopilotSettings {
     bool restartAfterCrash = true;  // load the run scene again after a crash
     int restartDelay = 60;          // frames of the crash shown first
     std::ostream* log = nullptr;    // one line per crash, as it happens
-    // Keep clear of shields, and end one the bot could not avoid at once
-    // (as its booster bar will when it runs out): for now a shield has no
-    // bar and never ends, and the figures would say nothing once the rider
-    // cannot crash.
-    bool avoidShields = true;
-    bool endShields = true;
 };
 
 struct CrashRecord {
@@ -41,7 +35,6 @@ struct AutopilotStats {
     double distance = 0;          // along the course, all runs
     long long score = 0, coins = 0;  // all runs
     long long firstCrashFrame = -1;  // frames of the first run before it crashed; -1: never
-    int shieldsEnded = 0;            // shields taken and ended at once (endShields)
     std::vector<CrashRecord> crashes;
 };
 

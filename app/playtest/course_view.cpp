@@ -21,9 +21,6 @@ namespace {
 
 using namespace eng::literals;
 
-// The pickup collector is 16 wide, the rider's volume 10 (and a little to spare).
-constexpr float kCollectorWider = 4;
-
 // A moving part still driving may come all the way down its reserved lane.
 constexpr float kDriveReach = 960;
 
@@ -162,13 +159,6 @@ void CourseView::collect(const eng::GameObject& o, float from, float to, bool mo
         } else if (tag == "side" || tag == "rampa") {
             // A ramp leads onto a roof that cannot be ridden yet: the rider
             // would come down inside the train behind it.
-        } else if (tag == "shi" && avoidShields) {
-            // The forward probe takes a pickup from 51 ahead, whatever the
-            // height, and the pickup collector is wider than the rider's volume.
-            t.kind = ThingKind::Shun;
-            t.box.min.x -= RiderModel::kProbeAhead + RiderModel::kProbeLength;
-            t.box.min.z -= kCollectorWider;
-            t.box.max.z += kCollectorWider;
         } else if (tag == "gold") {
             t.kind = ThingKind::Coin;
         } else if (isPickup(tag)) {

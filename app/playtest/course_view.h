@@ -35,17 +35,13 @@ struct RiderParts {
     bool find(eng::Runtime& rt);
 };
 
-// Ends a shield the rider has on, as its booster bar will when it runs out
-// (for now a shield has no bar and never ends); true when one was on.
+// Ends a shield the rider has on at once, as its time running out would;
+// true when one was on.
 bool endShield(eng::Runtime& rt);
 
 class CourseView {
 public:
     CourseView() { things_.reserve(1024); }
-
-    // A shield pickup kept clear of where there is a way: for now a shield never runs out
-    // (it has no booster bar yet), and a rider under one cannot crash.
-    bool avoidShields = false;
 
     // Reads the rider and the course from just behind it to `ahead` in front.
     // False when there is no rider (not the run scene).

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kCoinScore = 10;
 constexpr int kPickupScore = 30;
-constexpr int kShunScore = -300;
 constexpr int kKeyCost = 1;
 constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
 constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
@@ -92,15 +91,15 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
         if (!pose && (a == Action::Jump || a == Action::Duck)) continue;
         RiderState n = s;
         if (!n.press(a)) continue;
-        int at = frame, coins = 0, pickups = 0, shunned = 0;
+        int at = frame, coins = 0, pickups = 0;
         Value v;
-        if (ride(n, at, length, coins, pickups, shunned)) {
+        if (ride(n, at, length, coins, pickups)) {
             const Value tail = solve(decision + 1, n, at);
             v = tail;
         } else {
             v.reach = std::min(static_cast<int>(n.x - startX_), static_cast<int>(horizonUnits_) - 1);
         }
-        v.score += coins * kCoinScore + pickups * kPickupScore + shunned * kShunScore - (a == Action::None ? 0 : kKeyCost);
+        v.score += coins * kCoinScore + pickups * kPickupScore - (a == Action::None ? 0 : kKeyCost);
         v.coins += coins;
         v.first = a;
         if (v.better(best)) best = v;  // ties keep the earlier: waiting comes first
@@ -109,7 +108,7 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
     return best;
 }
 
-bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& shunned) const {
+bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const {
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
         s.advance(flight_);
@@ -135,8 +134,7 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& 
             if (!(before.x < cx && cx <= s.x)) continue;
             if (me.min.y <= t.box.max.y && me.max.y >= t.box.min.y && me.min.z <= t.box.max.z && me.max.z >= t.box.min.z) {
                 if (t.kind == ThingKind::Coin) ++coins;
-                else if (t.kind == ThingKind::Pickup) ++pickups;
-                else shunned += 1;
+                else ++pickups;
             }
         }
     }

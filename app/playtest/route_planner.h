@@ -17,9 +17,8 @@ namespace app::playtest {
 
 // Launch: a rocket stand's gate, which sends the rider into a high jump.
 // Calm: a rocket ride's end gate, after which the rider's pose takes no jump
-// or duck for a moment. Shun: something to keep clear of if there is a way,
-// but no crash.
-enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm, Shun };
+// or duck for a moment.
+enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm };
 
 // Something on the course as the rider sees it.
 struct Thing {
@@ -68,7 +67,7 @@ private:
 
     Value solve(int decision, const RiderState& s, int frame);
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
-    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& shunned) const;
+    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const;
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
     // The first thing that is not wholly behind x (everything before it is).
     std::size_t firstAt(float x) const;

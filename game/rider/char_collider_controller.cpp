@@ -362,7 +362,11 @@ void CharColliderController::BoostEnded(int code) {
             gmultiple = 1;
             values().gmp = 0;
             break;
-        case 2: values().runtype = kRiding; break;
+        case 2:
+            // Only a running shield ends here: a crash, a pause or a finished
+            // mission keeps the ride stopped.
+            if (values().runtype == kShielded) values().runtype = kRiding;
+            break;
         default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
@@ -14,7 +15,7 @@ using namespace eng::literals;
 namespace {
 
 struct BoosterInfo {
-    int icon;               // index into imges
+    int icon;               // index into imges (-1: never shown in a bar)
     int code;               // the booster's code, kept in its slot's tag
     const char* levelKey;   // its upgrade level in the profile
     int ClassValues::*counter;  // achievements: bars shown; null for none
@@ -22,11 +23,12 @@ struct BoosterInfo {
 };
 
 const BoosterInfo& infoOf(BaresController::Kind kind) {
-    static const std::array<BoosterInfo, 4> kInfo = {{
+    static const std::array<BoosterInfo, 5> kInfo = {{
         {0, 1, "e1", &ClassValues::magCount, {0.9f, 0.8f, 0.7f, 0.6f, 0.5f}},
         {2, 4, "e4", &ClassValues::gmpCount, {0.9f, 0.8f, 0.7f, 0.6f, 0.5f}},
         {1, 5, "e5", &ClassValues::smpCount, {0.9f, 0.8f, 0.7f, 0.6f, 0.5f}},
         {3, 6, "e7", nullptr, {0.84f, 0.72f, 0.6f, 0.5f, 0.4f}},
+        {-1, 2, "e2", nullptr, {0.9f, 0.8f, 0.7f, 0.6f, 0.5f}},
     }};
     return kInfo[static_cast<std::size_t>(kind)];
 }
@@ -62,6 +64,7 @@ void BaresController::describe(eng::ClassBuilder<BaresController>& b) {
     b.message<&BaresController::SecondGone>("SecondGone");
     b.message<&BaresController::ClearBars>("ClearBars");
     b.message<&BaresController::ByDest>("ByDest");
+    b.message<&BaresController::EndCleared>("EndCleared");
 }
 
 ClassValues& BaresController::values() const { return rt().context<ClassValues>(); }
@@ -77,12 +80,13 @@ eng::GameObject* BaresController::slot(int id) const {
     return nullptr;
 }
 
-int& BaresController::idOf(Kind kind) {
+int* BaresController::idOf(Kind kind) {
     switch (kind) {
-        case kMagnet: return magnetId;
-        case kDoubleCoins: return goubleId;
-        case kDoubleScore: return soubleId;
-        default: return airacroId;
+        case kMagnet: return &magnetId;
+        case kDoubleCoins: return &goubleId;
+        case kDoubleScore: return &soubleId;
+        case kAcrobat: return &airacroId;
+        default: return nullptr;  // the shield never takes a slot
     }
 }
 
@@ -97,7 +101,10 @@ void BaresController::show(Kind kind) {
     eng::GameObject* first = slot(kFirst);
     eng::GameObject* second = slot(kSecond);
     // Two bars at most: a third booster runs without one.
-    if (shown(first) && shown(second)) return;
+    if (shown(first) && shown(second)) {
+        startUnbarred(kind);
+        return;
+    }
     const BoosterInfo& info = infoOf(kind);
     if (info.counter) ++(values().*info.counter);
 
@@ -110,13 +117,15 @@ void BaresController::show(Kind kind) {
         state = "scndup"_n;
     }
     eng::GameObject* s = slot(id);
-    if (!s) return;
+    int* idField = idOf(kind);
+    if (!s || !idField) return;
     if (eng::GameObject* icon = s->find("0/icon"))
         if (auto* image = icon->get<eng::Image>(); image && info.icon < static_cast<int>(imges.size()))
             image->sprite = imges[static_cast<std::size_t>(info.icon)];
     s->setTag(std::to_string(info.code));
     s->setActive(true);
-    idOf(kind) = id;
+    live_[static_cast<std::size_t>(id - 1)] = info.code;
+    *idField = id;
     if (eng::Animator* a = meAnim.get()) a->play(state);
 
     // A slot shown again starts its clips over, as a fresh one would.
@@ -134,16 +143,68 @@ void BaresController::playFill(int id, eng::Name state) {
     if (eng::Animator* fill = animatorOf(s ? s->find("bar/in") : nullptr)) fill->play(state);
 }
 
+void BaresController::ShowShield() { startUnbarred(kShield); }
+
+float BaresController::duration(Kind kind) {
+    // As long as the bar would last: its fill clip at the level's speed.
+    float base = 10;
+    const eng::GameObject* s = slot(kFirst);
+    if (const eng::Animator* fill = animatorOf(s ? s->find("bar/in") : nullptr))
+        if (const eng::AnimatorController* data = fill->controllerData())
+            if (const eng::AnimState* run = data->state("run"_n)) base = run->length;
+    return base / barSpeed(kind, rt().store().getInt(infoOf(kind).levelKey));
+}
+
+void BaresController::startUnbarred(Kind kind) {
+    unbarred_[static_cast<std::size_t>(infoOf(kind).code)] = duration(kind);
+}
+
+float BaresController::timeLeft(int code) const {
+    return code >= 0 && code < static_cast<int>(kCodes) ? static_cast<float>(unbarred_[static_cast<std::size_t>(code)]) : 0;
+}
+
 void BaresController::EnergyFilled(int code) {
-    int id = 0;
+    Kind kind = kMagnet;
     switch (code) {
-        case 1: id = magnetId; break;
-        case 4: id = goubleId; break;
-        case 5: id = soubleId; break;
-        case 7: id = airacroId; break;
+        case 1: kind = kMagnet; break;
+        case 2: kind = kShield; break;
+        case 4: kind = kDoubleCoins; break;
+        case 5: kind = kDoubleScore; break;
+        case 7: kind = kAcrobat; break;
         default: return;
     }
-    if (id == kFirst || id == kSecond) playFill(id, "silly"_n);
+    const int booster = infoOf(kind).code;
+    if (unbarred_[static_cast<std::size_t>(booster)] > 0) {
+        startUnbarred(kind);
+        return;
+    }
+    // Only the bar still timing this booster fills up (an id is kept after
+    // its bar has gone).
+    const int* idField = idOf(kind);
+    const int id = idField ? *idField : 0;
+    if ((id == kFirst || id == kSecond) && live_[static_cast<std::size_t>(id - 1)] == booster)
+        playFill(id, "silly"_n);
+}
+
+// A second summed frame by frame falls a hair short of a whole second.
+constexpr double kTimeSlack = 1e-6;
+
+void BaresController::update() {
+    const double dt = rt().clock.deltaTime();
+    if (dt <= 0) return;
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        double& left = unbarred_[code];
+        if (left <= 0) continue;
+        left -= dt;
+        if (left > kTimeSlack) continue;
+        left = 0;
+        endBooster(static_cast<int>(code));
+    }
+}
+
+void BaresController::endBooster(int code) {
+    eng::send(rt().mainCamera(), "FiniBar"_n, code);
+    eng::send(booster, "BoostEnded"_n, code);
 }
 
 void BaresController::FirstEnded() { barEnded(kFirst); }
@@ -154,8 +215,8 @@ void BaresController::barEnded(int id) {
     if (!s) return;
     if (eng::Animator* a = animatorOf(s)) a->play("go"_n);
     const int code = tagCode(s->tag());
-    eng::send(rt().mainCamera(), "FiniBar"_n, code);
-    eng::send(booster, "BoostEnded"_n, code);
+    live_[static_cast<std::size_t>(id - 1)] = 0;
+    endBooster(code);
     if (eng::Animator* a = meAnim.get()) {
         stateInfo = a->currentState();
         if (stateInfo == "note"_n || stateInfo == "once"_n) eng::send(achcmp, "CheckWaitInfo"_n);
@@ -176,11 +237,30 @@ void BaresController::slotGone(int id) {
     }
 }
 
-// Both bars go at once; the boosters are not told (a pause or a crash ends them).
+// Both bars go at once and every booster stops where it is; they end when
+// the run goes on (EndCleared), not while it is halted (ending a shield then
+// would let the score count during a pause).
 void BaresController::ClearBars() {
     for (int id : {kFirst, kSecond})
         if (eng::GameObject* s = slot(id); shown(s)) s->setActive(false);
+    for (int& code : live_) {
+        if (code > 0 && code < static_cast<int>(kCodes)) cleared_[static_cast<std::size_t>(code)] = true;
+        code = 0;
+    }
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        if (unbarred_[code] <= 0) continue;
+        unbarred_[code] = 0;
+        cleared_[code] = true;
+    }
     if (values().gmp == 2) values().gmp = 0;
+}
+
+void BaresController::EndCleared() {
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        if (!cleared_[code]) continue;
+        cleared_[code] = false;
+        endBooster(static_cast<int>(code));
+    }
 }
 
 void BaresController::ByDest() { ClearBars(); }

@@ -173,6 +173,7 @@ void GameCameraManager::Goon() {
     // The score counts again, even if the window lost its focus while the
     // offer was up (that marks the run as paused).
     v.gameid = 0;
+    eng::send(bares, "EndCleared"_n);  // the boosters the crash stopped are over
     eng::send(sceneRoot(), "GoonAfterContinue"_n);
     panels::show(panel("onfree"));
 }
@@ -249,6 +250,7 @@ void GameCameraManager::resume(bool showHud) {
     scid = kRunning;
     if (showHud) panels::show(panel("onfree"));
     values().runtype = kRiding;
+    eng::send(bares, "EndCleared"_n);  // the boosters the pause stopped are over
     eng::send(road, "PlayMovable"_n);
 }
 

@@ -1,7 +1,7 @@
 // The booster bars of the run HUD: which slot a bar takes and the container's
 // state, the third booster that gets no bar, refilling, the bar's length by
-// upgrade level, what happens when a bar runs out, clearing on a pause, and
-// the whole way from a magnet on the road to the end of its booster.
+// upgrade level, what happens when a bar runs out, boosters without a bar,
+// what a pause or a crash does to the boosters, and the whole way from a magnet on the road to the end of its booster.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +10,7 @@
 
 #include "engine/ui/ui_elements.h"
 #include "game/runflow/bares_controller.h"
+#include "game/rider/char_collider_controller.h"
 #include "game/runflow/game_camera_manager.h"
 #include "tests/rider/run_fixture.h"
 
@@ -217,26 +218,130 @@ TEST_F(BarsTest, ARunOutBarEndsItsBoosterAndCloses) {
     EXPECT_EQ(notice.waits, 1);
 }
 
-TEST_F(BarsTest, APauseClearsBothBarsButNotTheBoosters) {
+// A pause closes the bars and stops the boosters: nothing ends while the run
+// waits (a shield ending then would let the score count), and when it goes
+// on every stopped booster ends, with or without a bar.
+class PauseEnds : public BarsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseEnds, StoppedBoostersEndWhenTheRunGoesOn) {
     startRun();
     BarSpy& cam = spyOnBars(camera());
-    BarSpy& rider = spyOnBars(collider());
-    send(camera(), "DrawBar", 1);
-    send(camera(), "DrawBar", 4);
-    values().gmp = 2;
+    game::CharColliderController& riderVolume = *collider()->get<game::CharColliderController>();
+    const int baseMultiple = riderVolume.multiple;
+    for (int pickup : {2, 4, 3, 6}) send(collider(), "Takeid", pickup);  // magnet, x2 coins, x2 score, shield
     ASSERT_TRUE(shown(0));
     ASSERT_TRUE(shown(1));
-    EXPECT_EQ(manager().bocnt, 2);
-    send(camera(), "SetGamePause");
+    ASSERT_GT(bars().timeLeft(5), 0) << "the double score runs without a bar";
+    ASSERT_GT(bars().timeLeft(2), 0) << "the shield runs without a bar";
+    EXPECT_EQ(manager().bocnt, 4);
+
+    send(collider(), "SetPause");
     EXPECT_FALSE(shown(0));
     EXPECT_FALSE(shown(1));
-    EXPECT_EQ(values().gmp, 0);
-    EXPECT_EQ(values().isMagnet, 1) << "the run state controller keeps its flags";
-    EXPECT_EQ(manager().isgx2, 1);
-    EXPECT_EQ(bars().magnetId, 1) << "the slots are forgotten, not the ids";
-    step(700);
-    EXPECT_TRUE(cam.fini.empty()) << "a cleared bar never runs out";
-    EXPECT_TRUE(rider.ended.empty());
+    EXPECT_EQ(values().gmp, 0) << "the doubled coins go with their bar";
+    step(1500);
+    EXPECT_TRUE(cam.fini.empty()) << "nothing runs out during a pause";
+    EXPECT_EQ(values().runtype, -9);
+    EXPECT_EQ(values().isMagnet, 1);
+
+    send(camera(), GetParam());
+    EXPECT_EQ(cam.fini, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(values().isMagnet, 0);
+    EXPECT_EQ(manager().isshi, 0);
+    EXPECT_EQ(manager().isgx2, 0);
+    EXPECT_EQ(manager().issx2, 0);
+    EXPECT_EQ(manager().bocnt, 0);
+    EXPECT_EQ(riderVolume.gmultiple, 1);
+    EXPECT_EQ(riderVolume.multiple, baseMultiple);
+    EXPECT_EQ(values().runtype, 0) << "riding, no longer shielded";
+    EXPECT_FALSE(shown(0)) << "the bars are not given back";
+    step(1500);
+    EXPECT_EQ(cam.fini.size(), 4u) << "each booster ended once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumes, PauseEnds, ::testing::Values("Resumed", "AutoResumed"));
+
+TEST_F(BarsTest, BoostersStoppedByACrashEndWithTheContinue) {
+    startRun();
+    BarSpy& cam = spyOnBars(camera());
+    send(collider(), "Takeid", 2);
+    values().runtype = -9;
+    eng::send(camera(), eng::Name("GameFailed"), std::vector<int>{10, 1});
+    step(20);
+    EXPECT_TRUE(shown(0)) << "the bars run on for the moment before the offer";
+    step(20);
+    ASSERT_FALSE(shown(0));
+    send(camera(), "Goon");
+    EXPECT_EQ(cam.fini, std::vector<int>{1});
+    EXPECT_EQ(manager().bocnt, 0);
+}
+
+// A shield shows no bar but lasts as long as one would at its level "e2",
+// and a second shield starts its time afresh.
+struct ShieldCase {
+    int level;
+    int refillAt;  // frame of a second shield (0: none)
+    int endsAt;    // frame the ride is no longer shielded
+};
+
+std::ostream& operator<<(std::ostream& os, const ShieldCase& c) {
+    return os << "level " << c.level << " refill " << c.refillAt;
+}
+
+class ShieldTime : public BarsTest, public ::testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(ShieldTime, AShieldEndsLikeABar) {
+    const ShieldCase& c = GetParam();
+    store.setInt("e2", c.level);
+    startRun();
+    BarSpy& cam = spyOnBars(camera());
+    BarSpy& riderSpy = spyOnBars(collider());
+    send(collider(), "Takeid", 6);
+    ASSERT_EQ(values().runtype, -4);
+    EXPECT_FALSE(shown(0));
+    int frames = 0;
+    for (; values().runtype == -4 && frames < 3000; ++frames) {
+        if (frames == c.refillAt && c.refillAt > 0) send(collider(), "Takeid", 6);
+        step();
+    }
+    EXPECT_EQ(frames, c.endsAt);
+    EXPECT_EQ(values().runtype, 0);
+    EXPECT_EQ(cam.fini, std::vector<int>{2});
+    EXPECT_EQ(riderSpy.ended, std::vector<int>{2});
+    EXPECT_EQ(manager().isshi, 0);
+    EXPECT_EQ(manager().bocnt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShieldTime,
+                         ::testing::Values(ShieldCase{0, 0, 600}, ShieldCase{5, 0, 1200},
+                                           ShieldCase{0, 300, 900}));
+
+TEST_F(BarsTest, AShieldEndingAfterTheRideStoppedKeepsItStopped) {
+    startRun();
+    send(collider(), "Takeid", 6);
+    values().runtype = -9;  // a finished mission, before its celebration clears the bars
+    send(collider(), "BoostEnded", 2);
+    EXPECT_EQ(values().runtype, -9);
+}
+
+// A timed booster taken while both bars are busy runs for its bar's time
+// without one; taking it again restarts that time, not another bar.
+TEST_F(BarsTest, AThirdBoosterEndsAfterItsBarsTime) {
+    store.setInt("e5", 2);  // speed 0.8: 12.5 s
+    startRun();
+    BarSpy& cam = spyOnBars(camera());
+    for (int code : {1, 4, 5}) send(camera(), "DrawBar", code);
+    EXPECT_FLOAT_EQ(bars().timeLeft(5), 12.5f);
+    step(300);
+    send(camera(), "DrawBar", 5);
+    EXPECT_EQ(fill(0)->currentState().str(), "run") << "no bar refilled for it";
+    EXPECT_EQ(fill(1)->currentState().str(), "run");
+    EXPECT_FLOAT_EQ(bars().timeLeft(5), 12.5f);
+    int frames = 0;
+    for (; manager().issx2 == 1 && frames < 2000; ++frames) step();
+    EXPECT_EQ(frames, 750);
+    EXPECT_EQ(cam.fini, (std::vector<int>{1, 4, 5})) << "the two bars ran out first (10 s each)";
+    EXPECT_EQ(manager().bocnt, 0);
 }
 
 // The real run: a magnet on the road, its bar, its end.
