@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Lanerider with warnings as errors and runs every test, then does the
-# same under AddressSanitizer and UndefinedBehaviorSanitizer.
+# same under AddressSanitizer and UndefinedBehaviorSanitizer (at -O1 with
+# line tables only: the tests run three times faster than at -O0, which
+# keeps the whole script well inside CI's time on two cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -15,4 +17,5 @@ echo "== tests"
 run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests under ASan and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
+  run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+    -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF

@@ -14,6 +14,7 @@
 #include "frontend/png_file.h"
 #include "frontend_test_support.h"
 #include "game/core/class_values.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         o.width = kWidth;
         o.height = kHeight;
         o.frames = 1;
-        file_ = ::testing::TempDir() + "/lanerider-run-shot.png";
+        file_ = dir_.file("shot.png");  // tests run side by side: one folder each
         o.screenshot = file_;
         std::string error;
         frontend_ = fe::Frontend::create(o, error);
@@ -122,6 +123,7 @@ protected:
         EXPECT_LT(road.b, road.r + 40) << moment << ": the road is not sky";
     }
 
+    lrtest::TempDir dir_;
     eng::MemoryStore store_;
     std::unique_ptr<fe::Frontend> frontend_;
     std::unique_ptr<app::Session> session_;

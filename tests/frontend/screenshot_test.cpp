@@ -12,6 +12,7 @@
 #include "frontend/png_file.h"
 #include "frontend/sdl_frontend.h"
 #include "frontend_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,9 +29,11 @@ class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override { fetest::useHeadlessSdl(); }
 
+    lrtest::TempDir dir_;
+
     // Runs the demo scene in a window of w x h and returns the picture of frame `frame`.
     bool shoot(int w, int h, long long frame, fe::Bitmap& picture, eng::Rect& scoreRect) {
-        const std::string file = ::testing::TempDir() + "/lanerider-frontend-shot.png";
+        const std::string file = dir_.file("shot.png");  // tests run side by side: one folder each
         std::filesystem::remove(file);
         fe::FrontendOptions o;
         o.width = w;
@@ -109,12 +112,11 @@ SDL_Event mouseButton(Uint32 type, int x, int y) {
 
 // Events queued before the window runs reach the game in its first frame.
 TEST_F(ScreenshotTest, AClickPressesTheButtonFocusPausesAndF12SavesAPicture) {
-    const std::string folder = ::testing::TempDir() + "/lanerider-frontend-f12";
-    std::filesystem::remove_all(folder);
+    const std::string folder = dir_.file("f12");
     fe::FrontendOptions o;
     o.width = 640;
     o.height = 360;
-    o.screenshot = ::testing::TempDir() + "/lanerider-frontend-last.png";
+    o.screenshot = dir_.file("last.png");
     o.frames = 2;
     o.screenshotFolder = folder;
     std::string error;
