@@ -63,11 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Languages, TapCaption,
 
 TEST_F(ScreenParts, SoundEffectsOffMutesTheRunScenesSources) {
     store.setInt("Fx", 1);
-    startRun();
-    for (const char* path : {"swso", "juso", "h/v/eye/cmr/camera/btnso", "h/v/eye/cmr/camera/beso"})
-        EXPECT_EQ(at(path)->get<eng::AudioSource>()->volume, 0) << path;
-    EXPECT_EQ(ui("continue/items/bg/time/in")->get<eng::AudioSource>()->volume, 0);
-    EXPECT_EQ(results()->get<eng::AudioSource>()->volume, 0);
+    startRun(true);
+    // Every source of the scene, the course's horn and the score's bonus
+    // sting too, whoever made it.
+    int sources = 0;
+    rt().world.forEachObject([&](eng::GameObject& o) {
+        if (const auto* s = o.get<eng::AudioSource>()) {
+            ++sources;
+            EXPECT_TRUE(s->volume == 0 || s->mute) << o.path() << " still sounds";
+        }
+    });
+    EXPECT_GE(sources, 10);
 }
 
 TEST_F(ScreenParts, SoundEffectsOnLeaveThemAlone) {
