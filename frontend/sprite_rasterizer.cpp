@@ -170,7 +170,7 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
     const int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
     out.resize(w, h);
 
-    const std::string shape = r.word("shape", "rect", {"rect", "rounded", "circle", "star", "coin", "arrow", "check", "ticket", "slice", "none"});
+    const std::string shape = r.word("shape", "rect", {"rect", "rounded", "circle", "star", "coin", "arrow", "check", "ticket", "slice", "shield", "none"});
     const Color fill = r.color("color", {1, 1, 1, 1});
     const Color fill2 = r.color("color2", fill);
     const bool graded = item.has("color2") && shape != "slice" && shape != "coin" && shape != "ticket";
@@ -183,7 +183,7 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
     const int points = static_cast<int>(r.number("points", 5));
     const float inner = r.number("inner", 0.45f);
     const std::string dir = r.word("dir", "right", {"right", "left", "up", "down"});
-    const std::string mark = r.word("mark", "none", {"none", "check", "cross", "pause", "play", "plus", "minus", "dot"});
+    const std::string mark = r.word("mark", "none", {"none", "check", "cross", "pause", "play", "plus", "minus", "dot", "clock", "scooter"});
     const Color markColor = r.color("markColor", {0.1f, 0.1f, 0.1f, 1});
     const float markScale = r.number("markScale", 1);
     const float markWidth = r.number("markWidth", 0.13f) * minSide * markScale;
@@ -198,6 +198,10 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
     std::vector<P> poly;
     if (shape == "star") poly = starPoints({c.x, c.y + circleR * 0.08f}, circleR, inner, points);
     if (shape == "arrow") poly = arrowPoints(c, half, dir);
+    if (shape == "shield")  // a flat top with rounded shoulders, coming to a point below
+        poly = {{c.x - half.x * 0.8f, c.y - half.y * 0.85f}, {c.x, c.y - half.y},           {c.x + half.x * 0.8f, c.y - half.y * 0.85f},
+                {c.x + half.x * 0.8f, c.y - half.y * 0.1f},  {c.x + half.x * 0.45f, c.y + half.y * 0.6f}, {c.x, c.y + half.y},
+                {c.x - half.x * 0.45f, c.y + half.y * 0.6f}, {c.x - half.x * 0.8f, c.y - half.y * 0.1f}};
     if (shape == "slice") poly = {{c.x - half.x * 0.85f, c.y - half.y * 0.62f}, {c.x + half.x * 0.85f, c.y - half.y * 0.62f}, {c.x, c.y + half.y}};
     std::vector<P> tick;
     for (P t : tickPoints()) tick.push_back({inset + t.x * (w - 2 * inset), inset + t.y * (h - 2 * inset)});
@@ -220,7 +224,7 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
         if (shape == "circle" || shape == "coin") return sdCircle(p, c, circleR);
         if (shape == "check") return sdStroke(p, tick, minSide * 0.16f);
         if (shape == "slice") return std::min(sdPolygon(p, poly), crustDistance(p));
-        if (shape == "star" || shape == "arrow") return sdPolygon(p, poly);
+        if (shape == "star" || shape == "arrow" || shape == "shield") return sdPolygon(p, poly);
         return 1e9f;  // none
     };
     const auto fillAt = [&](P p) {
@@ -242,6 +246,16 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
         if (mark == "plus") return std::min(sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0), sdBox(p, c, {markWidth * 0.5f, s * 0.5f}, 0));
         if (mark == "minus") return sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0);
         if (mark == "dot") return sdCircle(p, c, s * 0.35f);
+        if (mark == "clock")  // a ring with the hands at twelve and three
+            return std::min({std::abs(sdCircle(p, c, s * 0.8f)) - markWidth * 0.5f,
+                             sdSegment(p, c, {c.x, c.y - s * 0.55f}) - markWidth * 0.5f,
+                             sdSegment(p, c, {c.x + s * 0.4f, c.y}) - markWidth * 0.5f});
+        if (mark == "scooter")  // two wheels, the deck between them, the stem and its bar at the front
+            return std::min({sdCircle(p, {c.x - s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
+                             sdCircle(p, {c.x + s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
+                             sdBox(p, {c.x - s * 0.05f, c.y + s * 0.3f}, {s * 0.5f, markWidth * 0.5f}, 0),
+                             sdSegment(p, {c.x + s * 0.45f, c.y + s * 0.3f}, {c.x + s * 0.3f, c.y - s * 0.6f}) - markWidth * 0.5f,
+                             sdSegment(p, {c.x + s * 0.12f, c.y - s * 0.6f}, {c.x + s * 0.45f, c.y - s * 0.6f}) - markWidth * 0.5f});
         return 1e9f;
     };
 

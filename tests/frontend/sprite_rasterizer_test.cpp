@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/data/document.h"
@@ -28,13 +29,16 @@ protected:
         TTF_Quit();
     }
 
-    // The game's sprite catalogue, as the engine reads it.
+    // The game's sprite catalogue, as the engine reads it: every file of the folder.
     static std::map<std::string, eng::DataNode> catalogue() {
-        eng::DataError err;
         std::map<std::string, eng::DataNode> out;
-        std::vector<eng::DataNode> items;
-        EXPECT_TRUE(eng::loadDocument(fetest::gameData() + "/sprites/ui.sprites", items, err)) << err.str();
-        for (eng::DataNode& n : items) out.emplace(n.args.at(0), n);
+        for (const auto& f : std::filesystem::directory_iterator(fetest::gameData() + "/sprites")) {
+            if (f.path().extension() != ".sprites") continue;
+            eng::DataError err;
+            std::vector<eng::DataNode> items;
+            EXPECT_TRUE(eng::loadDocument(f.path().string(), items, err)) << err.str();
+            for (eng::DataNode& n : items) out.emplace(n.args.at(0), n);
+        }
         return out;
     }
 
@@ -104,6 +108,7 @@ TEST_F(SpriteRasterizerTest, EverySpriteOfTheGameDrawsAtItsSizeAndTwice) {
         EXPECT_TRUE(sprites.count(path)) << path;
     for (char d = '0'; d <= '9'; ++d) EXPECT_TRUE(sprites.count(std::string("textures/digits/") + d)) << d;
     for (char l = 'A'; l <= 'Z'; ++l) EXPECT_TRUE(sprites.count(std::string("textures/letters/") + l)) << l;
+    EXPECT_TRUE(sprites.count("textures/boosters/magnet")) << "the other files are read too";
     for (const auto& [path, node] : sprites) {
         Bitmap b;
         eng::DataError err;

@@ -1,6 +1,6 @@
 // The run's smaller screen parts: the "Tap To Play" caption, the sound
-// switches and the music object, the coin-fly effect, and the results'
-// checks reached by name.
+// switches and the music object, the coin-fly effect, the results' checks
+// reached by name, and the pictures picked by number.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/runflow/final_cnvs_manager.h"
 #include "game/runflow/gold_anim.h"
+#include "game/runflow/mission_catalogue.h"
 #include "game/runflow/sfx_controller.h"
 #include "game/runflow/tap_for_play.h"
 #include "tests/runflow/runflow_fixture.h"
@@ -177,6 +178,29 @@ TEST_F(ScreenParts, TheResultsChecksByName) {
     EXPECT_TRUE(shown(onResults("highscore")));
     EXPECT_FALSE(shown(onResults("endscene")));
     EXPECT_FALSE(shown(onResults("head")));
+}
+
+}  // namespace
+}  // namespace runflowtest
+
+namespace runflowtest {
+namespace {
+
+// The pictures the run's panels pick by number exist for every number they
+// can be given: a goal kind's icon on the mission display, the chosen
+// scooter on the continue offer.
+TEST_F(ScreenParts, EveryGoalIconAndScooterPictureExists) {
+    startRun();
+    for (int kind = 0; kind <= 9; ++kind)
+        EXPECT_TRUE(rt().resources.hasSprite(game::missionIconPath(kind))) << game::missionIconPath(kind);
+    for (int scooter = 0; scooter <= 3; ++scooter)
+        EXPECT_TRUE(rt().resources.hasSprite("textures/continue/char" + std::to_string(scooter))) << scooter;
+    store.setInt("scoud", 2);
+    crash(0, 0);
+    waitForOffer();
+    const eng::Image* picture = ui("continue/items/bgon/char")->get<eng::Image>();
+    EXPECT_EQ(picture->sprite.path, "textures/continue/char2");
+    EXPECT_TRUE(picture->enabled());
 }
 
 }  // namespace
