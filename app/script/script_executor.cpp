@@ -126,7 +126,20 @@ int ScriptExecutor::operator()(const Tap& a) {
     if (!b) return bad("cannot tap " + a.path + ": it has no Button");
     if (!o->activeInHierarchy()) return bad("cannot tap " + a.path + ": it is inactive");
     if (!b->interactable) return bad("cannot tap " + a.path + ": its Button is not interactable");
-    b->press();
+    // A finger down and up on the button's middle within one frame, as a
+    // player's tap (and so a recording sees it): whatever lies on top there
+    // is what gets pressed, so a covered button is refused.
+    const int w = rt_.input.screenWidth();
+    const int h = rt_.input.screenHeight();
+    const eng::Rect r = rt_.ui.rectOf(*o, w, h);
+    const eng::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    if (r.w <= 0 || r.h <= 0 || centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(w) ||
+        centre.y > static_cast<float>(h))
+        return bad("cannot tap " + a.path + ": it is not on the screen");
+    const eng::Button* top = rt_.ui.hitTest(rt_.world, centre, w, h);
+    if (top != b) return bad("cannot tap " + a.path + ": " + (top ? top->object().path() : std::string("nothing")) + " lies over it");
+    rt_.input.touchBegin(kTouchId, centre);
+    rt_.input.touchEnd(kTouchId, centre);
     return frame();
 }
 

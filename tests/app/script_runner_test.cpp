@@ -232,23 +232,54 @@ TEST_F(ScriptTest, ClockSetsTheCalendarWhichRunsOnWithFrames) {
     EXPECT_EQ(rt().clock.localNow().format("yyyy-MM-dd HH:mm:ss"), "2026-03-04 05:06:09");
 }
 
-TEST_F(ScriptTest, TapOnlyPressesButtonsThatCanBePressed) {
+// Counts the presses of the button it sits on.
+class PressCounter : public eng::ComponentOf<PressCounter> {
+public:
+    static constexpr const char* kClassName = "PressCounter";
+    static void describe(eng::ClassBuilder<PressCounter>& b) { b.message<&PressCounter::Pressed>("Pressed"); }
+    int presses = 0;
+    void Pressed() { ++presses; }
+};
+
+TEST_F(ScriptTest, TapTouchesTheButtonsMiddleAndOnlyPressesWhatIsOnTop) {
     eng::GameObject* ui = object("ui");
-    object("ok", ui)->add<eng::Button>();
-    object("plain", ui);
-    eng::GameObject* off = object("off", ui);
-    off->add<eng::Button>();
-    off->setActive(false);
-    object("locked", ui)->add<eng::Button>()->interactable = false;
+    ui->add<eng::Canvas>();
+    ui->add<eng::UiRect>()->size = {1280, 720};
+    // A button of 200 x 100 at the canvas's middle.
+    const auto button = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject* o = object(name, ui);
+        o->setLocalPosition(at);
+        o->add<eng::UiRect>()->size = {200, 100};
+        auto* b = o->add<eng::Button>();
+        b->op = "Pressed";
+        return o;
+    };
+    eng::GameObject* ok = button("ok", {-400, 0, 0});
+    auto* presses = ok->add<PressCounter>();
+    InputRecorder& seen = recorder();
+    object("plain", ui)->add<eng::UiRect>();
+    button("off", {0, 0, 0})->setActive(false);
+    button("locked", {0, 200, 0})->get<eng::Button>()->interactable = false;
+    button("under", {400, 0, 0});
+    button("over", {400, 30, 0});  // later, so on top, and across the other's middle
+    button("away", {2000, 0, 0});
 
     EXPECT_EQ(run("tap ui/ok"), 0) << err_.str();
     EXPECT_EQ(frame(), 1u);
+    EXPECT_EQ(presses->presses, 1);
+    ASSERT_EQ(seen.frames.size(), 1u);
+    ASSERT_EQ(seen.frames[0].touches.size(), 1u) << "the tap is a touch, as a recording sees it";
+    EXPECT_EQ(seen.frames[0].touches[0].phase, eng::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(seen.frames[0].touches[0].position.x, 240);  // 640 - 400
+    EXPECT_FLOAT_EQ(seen.frames[0].touches[0].position.y, 360);
 
     const std::pair<const char*, const char*> refused[] = {
         {"tap ui/plain", "t.lrs:1: cannot tap ui/plain: it has no Button\n"},
         {"tap off", "t.lrs:1: cannot tap off: it is inactive\n"},
         {"tap locked", "t.lrs:1: cannot tap locked: its Button is not interactable\n"},
         {"tap nowhere", "t.lrs:1: no object matches 'nowhere'\n"},
+        {"tap under", "t.lrs:1: cannot tap under: ui/over lies over it\n"},
+        {"tap away", "t.lrs:1: cannot tap away: it is not on the screen\n"},
     };
     for (const auto& [script, message] : refused) {
         SCOPED_TRACE(script);
@@ -256,6 +287,7 @@ TEST_F(ScriptTest, TapOnlyPressesButtonsThatCanBePressed) {
         EXPECT_EQ(err_.str(), message);
     }
     EXPECT_EQ(frame(), 1u) << "a refused tap runs no frame";
+    EXPECT_EQ(presses->presses, 1);
 }
 
 TEST_F(ScriptTest, PrintShowsFieldsOfObjectsValuesAndKeys) {
