@@ -12,6 +12,7 @@
 #include "game/rider/mix_colly.h"
 #include "game/rider/planor_controller.h"
 #include "game/rider/scooter_controller.h"
+#include "game/rider/shield_glow.h"
 #include "game/rider/speed_manager.h"
 #include "game/rider/strip_relay.h"
 #include "game/rider/touch_controller.h"
@@ -35,6 +36,7 @@ void registerRiderComponents(eng::ComponentRegistry& r) {
     r.add<MagnetController>();
     r.add<PlanorController>();
     r.add<KvScoreManager>();
+    r.add<ShieldGlow>();
 }
 
 }  // namespace game

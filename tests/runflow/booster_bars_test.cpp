@@ -316,6 +316,33 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShieldTime,
                          ::testing::Values(ShieldCase{0, 0, 600}, ShieldCase{5, 0, 1200},
                                            ShieldCase{0, 300, 900}));
 
+// The rider's bubble shows the shield: on with it, blinking in its last two
+// seconds, gone with it.
+TEST_F(BarsTest, TheShieldsBubbleShowsItAndBlinksBeforeItsEnd) {
+    startRun();
+    eng::GameObject* bubble = at("h/v/s/chr/vhr/shieldfx");
+    EXPECT_FALSE(bubble->activeSelf());
+    send(collider(), "Takeid", 6);
+    step();
+    EXPECT_TRUE(bubble->activeSelf());
+    step(60 * 8 - 1);
+    EXPECT_TRUE(bubble->activeSelf()) << "steady until the last two seconds";
+    int shownFrames = 0, changes = 0;
+    bool last = true;
+    for (int i = 0; i < 118; ++i) {  // the last two seconds but a frame
+        step();
+        shownFrames += bubble->activeSelf();
+        changes += bubble->activeSelf() != last;
+        last = bubble->activeSelf();
+    }
+    EXPECT_NEAR(shownFrames, 59, 8) << "half the time";
+    EXPECT_GE(changes, 14) << "four blinks a second";
+    step(2);
+    EXPECT_EQ(values().runtype, 0);
+    step();  // the bubble may have looked before the shield ended in that frame
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
 TEST_F(BarsTest, AShieldEndingAfterTheRideStoppedKeepsItStopped) {
     startRun();
     send(collider(), "Takeid", 6);
