@@ -32,12 +32,6 @@ bool inAir(eng::Name s) {
 }
 bool ducking(eng::Name s) { return s == "down"_n; }
 
-// The scooter's clips that carry it across the road to its lane.
-bool laneMove(eng::Name s) {
-    return s == "left"_n || s == "right"_n || s == "mleft"_n || s == "mright"_n || s == "hml"_n || s == "hlm"_n ||
-           s == "hmr"_n || s == "hrm"_n;
-}
-
 // Seconds left until the model leaves the poses `busy` picks out.
 template <class Busy>
 float busyLeft(const eng::Animator& a, Busy busy) {
@@ -82,8 +76,8 @@ bool RiderParts::find(eng::Runtime& rt) {
     return root && chr && col;
 }
 
-// The scooter's own height through a high jump: its "high" clip going up,
-// held at the top, then "highdown".
+// The scooter's own height through a high jump: its "high" clip going up
+// from the road, held at the top, then "highdown" from there.
 void CourseView::readFlight(const eng::Animator& scooter) {
     flightRead_ = true;
     const eng::AnimatorController* data = scooter.controllerData();
@@ -100,8 +94,8 @@ void CourseView::readFlight(const eng::Animator& scooter) {
     constexpr int kTop = FlightProfile::kControlFrom - 1;  // the frame the way down starts
     for (int i = 0; i < FlightProfile::kFrames; ++i) {
         float y = 0;
-        if (i >= kTop && down) y = down->sample((i - kTop) / 60.0);
-        else if (i > 0 && up) y = up->sample(i / 60.0);
+        if (i >= kTop && down) y = down->sample((i - kTop) / 60.0, flight_.lift[kTop - 1]);
+        else if (i > 0 && up) y = up->sample(i / 60.0, 0);
         flight_.lift[i] = y;
     }
 }
@@ -128,10 +122,9 @@ void CourseView::readRider(eng::Runtime& rt) {
     s.lift = parts_.chr->localPosition().y;
     if (const auto* anim = parts_.chr->get<eng::Animator>()) {
         if (!flightRead_) readFlight(*anim);
-        // Only a lane clip moves the scooter across; cut short by another
-        // clip it stays where it got to.
-        if (!laneMove(anim->currentState()) || anim->finished()) s.zTarget = s.z;
         // Coming down from a high jump: keys count again, the lift runs on.
+        // A lane key there leaves the lift to come down on its own (no flight
+        // frame); while "high" runs no key is taken, so nothing is planned.
         if (anim->currentState() == "highdown"_n)
             s.flight = FlightProfile::kControlFrom + static_cast<int>(std::lround(anim->stateTime() * 60));
     }

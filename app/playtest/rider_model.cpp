@@ -28,13 +28,12 @@ bool RiderState::press(Action a) {
         case Action::Left:
         case Action::Right: {
             const int to = strip + (a == Action::Left ? -1 : 1);
-            // A lane move cuts the scooter's way down short: it would stay up
-            // in the air (the lane clips move it across only).
-            if (!settled() || to < -1 || to > 1 || flight >= 0) return false;
-            // The lane clips start from the lane the rider is counted in.
-            z = static_cast<float>(strip) * RiderModel::kLaneWidth;
+            if (!settled() || to < -1 || to > 1) return false;
             strip = to;
             zTarget = static_cast<float>(to) * RiderModel::kLaneWidth;
+            // On the way down from a high jump the lane clip takes over from
+            // "highdown": the scooter comes down on its own from here.
+            if (flight >= 0) flight = -1;
             return true;
         }
         case Action::Jump:
@@ -60,12 +59,12 @@ void RiderState::advance(const FlightProfile& profile) {
         const float d = zTarget - z;
         z = std::fabs(d) <= RiderModel::kLaneStep ? zTarget : z + std::copysign(RiderModel::kLaneStep, d);
     }
+    // A lane move cut short by the high jump goes on at the same pace.
     if (flight >= 0) {
-        // The high jump's clip takes the scooter over from a lane move: it
-        // stays where the move had got to.
-        if (flight == 0) zTarget = z;
         lift = profile.lift[flight];
         if (++flight == FlightProfile::kFrames) flight = -1, lift = 0;
+    } else if (lift > 0) {
+        lift = std::max(0.0f, lift - RiderModel::kSettleStep);
     }
     if (colltime > 0 && --colltime == 0) y = RiderModel::kRideY;
     if (jumpLock > 0) --jumpLock;

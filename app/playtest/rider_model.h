@@ -17,6 +17,9 @@ struct RiderModel {
     static constexpr float kSpeed = 11;          // units per frame
     static constexpr float kLaneWidth = 30;      // lanes at z -30, 0, +30
     static constexpr float kLaneStep = 2;        // z per frame of a lane change (30 in 15 frames)
+    // A scooter that a clip of the other axis cut short goes on to its lane
+    // and down to the road by itself, as fast as a lane change.
+    static constexpr float kSettleStep = kLaneStep;
     static constexpr float kRideY = 8, kJumpY = 16, kDuckY = -2;
     static constexpr int kRaisedFrames = 40;     // the volume's counter after a jump or a duck
     static constexpr float kHalfX = 10, kHalfY = 5, kHalfZ = 5;  // the volume, 20x10x10
@@ -29,7 +32,9 @@ struct RiderModel {
 // are not built): the frame after the touch at full speed, 71 frames slowed
 // to 4 units with no key taken, then 27 frames coming down with keys taken
 // again. `lift` is the scooter's own height in each of those frames, from
-// its clips ("high" going up, "highdown" coming down).
+// its clips ("high" going up, "highdown" coming down). A lane key on the way
+// down ends the clip: from then on the scooter comes down kSettleStep a
+// frame.
 struct FlightProfile {
     static constexpr int kFrames = 99;
     static constexpr int kControlFrom = 72;  // keys count again from this frame of the jump
@@ -48,6 +53,7 @@ struct RiderState {
     int duckLock = 0;   // frames in which a duck key does nothing
     float lift = 0;     // the scooter's own height (a high jump), added to y
     int flight = -1;    // the frame of a high jump the next frame is (FlightProfile), -1: none
+                        // (a lift left over then comes down kSettleStep a frame)
 
     bool settled() const { return z == zTarget; }
     bool keysTaken() const { return flight < 0 || flight >= FlightProfile::kControlFrom; }
@@ -57,7 +63,8 @@ struct RiderState {
     // the planner cares about (a lane change while one is under way, or off
     // the road; a jump or duck the rider's pose refuses).
     bool press(Action a);
-    // One frame: forward, across, the counter, a high jump's next frame.
+    // One frame: forward, across, the counter, a high jump's next frame or
+    // the way down after one was cut short.
     void advance(const FlightProfile& flightProfile);
 
     eng::Aabb box() const;

@@ -55,6 +55,31 @@ void writeProperty(GameObject& o, const AnimTrack& t, float value) {
     }
 }
 
+float readColor(const GameObject& o, int axis) {
+    Color c;
+    if (const Image* image = o.get<Image>()) c = image->color;
+    else if (const Text* text = o.get<Text>()) c = text->color;
+    else return 0;
+    return channelOf(c, axis);
+}
+
+// The value a track would overwrite, for the keys written TIME:current.
+float readProperty(const GameObject& o, const AnimTrack& t) {
+    Vec3 v;
+    switch (t.channel) {
+        case AnimChannel::Position: v = o.localPosition(); return channelOf(v, t.axis);
+        case AnimChannel::Rotation: v = o.localEuler(); return channelOf(v, t.axis);
+        case AnimChannel::Scale: v = o.localScale(); return channelOf(v, t.axis);
+        case AnimChannel::Active: return o.activeSelf() ? 1.0f : 0.0f;
+        case AnimChannel::Color: return readColor(o, t.axis);
+        case AnimChannel::Fill: {
+            const Image* image = o.get<Image>();
+            return image ? image->fill : 0.0f;
+        }
+    }
+    return 0;
+}
+
 void noteMissingController(const GameObject& o, const std::string& path) {
     static std::set<std::string> told;
     if (told.insert(path).second)
@@ -88,6 +113,7 @@ void Animator::bind() {
     }
     targets_.clear();
     for (const std::string& path : data_->targets) targets_.emplace_back(object().find(path));
+    entryValues_.assign(static_cast<std::size_t>(data_->entrySlots), 0.0f);
 }
 
 void Animator::play(Name state) {
@@ -125,7 +151,17 @@ void Animator::enter(const AnimState* state) {
             return;
         }
     }
+    readEntryValues();
     apply(0, true);
+}
+
+void Animator::readEntryValues() {
+    if (state_->entrySlots == 0) return;
+    for (const AnimTrack& track : state_->tracks) {
+        if (track.entrySlot < 0) continue;
+        const GameObject* o = target(track);
+        entryValues_[static_cast<std::size_t>(track.entrySlot)] = o ? readProperty(*o, track) : 0.0f;
+    }
 }
 
 GameObject* Animator::target(const AnimTrack& track) {
@@ -150,7 +186,8 @@ bool Animator::apply(double t, bool switches) {
         if (!switches && track.channel == AnimChannel::Active) continue;
         GameObject* o = target(track);
         if (!o) continue;
-        writeProperty(*o, track, track.sample(t));
+        const float atEntry = track.entrySlot < 0 ? 0.0f : entryValues_[static_cast<std::size_t>(track.entrySlot)];
+        writeProperty(*o, track, track.sample(t, atEntry));
         if (track.channel == AnimChannel::Active && !(self.get() && entries_ == entry)) return false;
     }
     return true;

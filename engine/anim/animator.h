@@ -52,6 +52,9 @@ public:
     bool finished() const { return finished_; }
     bool hasState(Name state) const;
     const AnimatorController* controllerData() const { return data_; }
+    // The current state's clip (null before the first state), to ask which
+    // properties it drives.
+    const AnimState* currentStateData() const { return state_; }
 
     // The animation phase of the frame.
     void advance(float dt);
@@ -66,6 +69,7 @@ private:
 
     void bind();
     void enter(const AnimState* state);
+    void readEntryValues();
     bool apply(double t, bool switches);
     bool fireEvents(double from, double to);
     bool movedOn(std::uint32_t entry) const;  // another state entered, or switched off
@@ -79,6 +83,7 @@ private:
     std::uint32_t entries_ = 0;  // counts states entered, so a handler's play() is noticed
     Name pendingTrigger_;
     std::vector<ObjRef> targets_;  // the controller's track paths, found below the object
+    std::vector<float> entryValues_;  // what the current state's `current` keys stand for, by entry slot
     AnimationSystem* system_ = nullptr;  // while running
     int runIndex_ = -1;
 };

@@ -11,20 +11,28 @@ std::string animTimeText(double seconds) {
     return text;
 }
 
-float AnimTrack::sample(double t) const {
+float AnimTrack::sample(double t, float entry) const {
+    const auto valueOf = [entry](const AnimKey& k) { return k.current ? entry : k.value; };
     const AnimKey& first = keys.front();
-    if (t <= first.time) return first.value;
+    if (t <= first.time) return valueOf(first);
     // A step key takes over as soon as the clock is within the slack of it.
     const double at = step ? t + kAnimTimeSlack : t;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const AnimKey& b = keys[i];
         if (at >= b.time) continue;
         const AnimKey& a = keys[i - 1];
-        if (step || b.time <= a.time) return a.value;
+        const float va = valueOf(a);
+        if (step || b.time <= a.time) return va;
         const double u = (t - a.time) / (b.time - a.time);
-        return static_cast<float>(a.value + (b.value - a.value) * std::clamp(u, 0.0, 1.0));
+        return static_cast<float>(va + (valueOf(b) - va) * std::clamp(u, 0.0, 1.0));
     }
-    return keys.back().value;
+    return valueOf(keys.back());
+}
+
+bool AnimState::writesOwn(AnimChannel channel, int axis) const {
+    for (const AnimTrack& t : tracks)
+        if (t.target < 0 && t.channel == channel && t.axis == axis) return true;
+    return false;
 }
 
 bool AnimTransition::appliesFrom(const AnimState* state) const {

@@ -27,6 +27,9 @@ enum class AnimChannel { Position, Rotation, Scale, Active, Color, Fill };
 struct AnimKey {
     float time = 0;
     float value = 0;
+    // Written TIME:current: the value the property has when the state is
+    // entered, so a clip can start from wherever an earlier one left off.
+    bool current = false;
 };
 
 struct AnimTrack {
@@ -37,8 +40,12 @@ struct AnimTrack {
     std::vector<AnimKey> keys;  // at least one, in time order
     std::string property;  // as written, for messages
     int line = 0;
+    // Where an animator keeps the value a `current` key stands for, numbered
+    // within the state; -1: the track has no such key.
+    int entrySlot = -1;
 
-    float sample(double t) const;
+    // The value at time t; `entry` stands in for the `current` keys.
+    float sample(double t, float entry = 0) const;
 };
 
 struct AnimEvent {
@@ -56,6 +63,10 @@ struct AnimState {
     std::vector<AnimTrack> tracks;
     std::vector<AnimEvent> events;  // in time order (file order for equal times)
     int line = 0;
+    int entrySlots = 0;  // tracks with a `current` key
+
+    // Whether a track of this state writes the property of the animator's own object.
+    bool writesOwn(AnimChannel channel, int axis) const;
 };
 
 struct AnimTransition {
@@ -74,6 +85,7 @@ struct AnimatorController {
     std::vector<AnimState> states;  // never resized once loaded: states point at each other
     std::vector<AnimTransition> transitions;
     std::vector<std::string> targets;  // distinct track paths below the animator's object
+    int entrySlots = 0;  // the most `current` tracks any one state has
 
     const AnimState* state(Name name) const;
     // The first transition of the trigger that applies from the state.

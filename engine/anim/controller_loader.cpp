@@ -50,6 +50,16 @@ bool normalizePath(std::string_view path, std::string& out) {
     return true;
 }
 
+// TIME:VALUE, or TIME:current for the value the property has when the
+// state is entered.
+bool parseKey(std::string_view word, AnimKey& key) {
+    const std::size_t colon = word.find(':');
+    if (colon == std::string_view::npos || !parseFloatValue(word.substr(0, colon), key.time)) return false;
+    const std::string_view value = word.substr(colon + 1);
+    key.current = value == "current";
+    return key.current || parseFloatValue(value, key.value);
+}
+
 // What a state item says before the states it names are known.
 struct StateDraft {
     const DataNode* node = nullptr;
@@ -187,16 +197,18 @@ private:
                 continue;
             }
             AnimKey key;
-            const std::size_t colon = word.find(':');
-            if (colon == std::string::npos || !parseFloatValue(std::string_view(word).substr(0, colon), key.time) ||
-                !parseFloatValue(std::string_view(word).substr(colon + 1), key.value))
-                return fail(n, "a key is written TIME:VALUE, got '" + word + "'");
+            if (!parseKey(word, key))
+                return fail(n, "a key is written TIME:VALUE or TIME:current, got '" + word + "'");
             if (key.time < 0) return fail(n, "key '" + word + "' is before the start of the clip");
             if (!t.keys.empty() && key.time < t.keys.back().time)
                 return fail(n, "key '" + word + "' comes before the key ahead of it; write keys in time order");
             t.keys.push_back(key);
         }
         if (t.keys.empty()) return fail(n, "track " + t.property + " has no keys TIME:VALUE");
+        if (std::any_of(t.keys.begin(), t.keys.end(), [](const AnimKey& k) { return k.current; })) {
+            t.entrySlot = s.entrySlots++;
+            out_.entrySlots = std::max(out_.entrySlots, s.entrySlots);
+        }
         s.tracks.push_back(std::move(t));
         return true;
     }

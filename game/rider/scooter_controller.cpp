@@ -1,6 +1,10 @@
 #include "game/rider/scooter_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 
@@ -10,7 +14,14 @@ using namespace eng::literals;
 
 namespace {
 constexpr int kNone = 0;  // no character or camera code
+constexpr float kLaneWidth = 30;  // lane centres at z -30, 0, +30
+constexpr int kAcross = 2, kUp = 1;  // the axes of the lane moves and of the high jump
+
+float toward(float from, float to, float reach) {
+    const float d = to - from;
+    return std::fabs(d) <= reach ? to : from + std::copysign(reach, d);
 }
+}  // namespace
 
 void ScooterController::describe(eng::ClassBuilder<ScooterController>& b) {
     b.field("chr", &ScooterController::chr);
@@ -28,6 +39,24 @@ void ScooterController::awake() {
     anim = object().get<eng::Animator>();
     vhr = eng::ObjRef(object().child("vhr"));
     strip = 0;
+}
+
+void ScooterController::update() { settle(); }
+
+// Moves the scooter on along the axes the current clip leaves alone. After
+// uninterrupted moves it is already in its lane and on the road, and nothing
+// changes.
+void ScooterController::settle() {
+    if (!anim || !anim->isActiveAndEnabled()) return;
+    const eng::AnimState* clip = anim->currentStateData();
+    if (!clip) return;
+    const float reach = kSettleSpeed * rt().clock.deltaTime() * std::max(0.0f, anim->speed);
+    const eng::Vec3 was = object().localPosition();
+    eng::Vec3 p = was;
+    if (!clip->writesOwn(eng::AnimChannel::Position, kAcross))
+        p.z = toward(p.z, static_cast<float>(strip) * kLaneWidth, reach);
+    if (!clip->writesOwn(eng::AnimChannel::Position, kUp)) p.y = toward(p.y, 0, reach);
+    if (!(p == was)) object().setLocalPosition(p);
 }
 
 void ScooterController::play(const char* state) {
@@ -147,6 +176,9 @@ void ScooterController::SetSco() {
     eng::Vec3 p = object().localPosition();
     p.z = 0;
     object().setLocalPosition(p);
+    // The middle of the road is the middle lane: the next lane key starts
+    // from there, and the scooter is not taken back to the lane it was in.
+    strip = 0;
 }
 
 }  // namespace game

@@ -1,8 +1,14 @@
 #pragma once
 // On the scooter object (h/v/s/chr): keeps the lane the scooter rides in and
 // answers strip codes by playing the lane animations, passing character codes
-// to the scooter model and camera codes to the main camera. The lanes'
-// sideways offsets live in the clips; only the lane number is kept here.
+// to the scooter model and camera codes to the main camera. The lane moves
+// live in the clips; the lane number is kept here.
+//
+// One animator plays one clip at a time, and the lane clips move the scooter
+// across (z) while the high jump's clips lift it (y). When a clip cuts short
+// one that drove the other axis (a lane key on the way down, a high jump in
+// the middle of a lane change), the scooter goes on by itself, at the lane
+// clips' speed, to the lane `strip` names and down to the road.
 #include "engine/anim/animator.h"
 #include "engine/core/class_info.h"
 
@@ -21,7 +27,12 @@ public:
     int strip = 0;   // -1 left, 0 middle, 1 right
     int ishigh = 0;  // 1 while a high jump runs
 
+    // Units a second on the way back to the lane or the road: a lane
+    // change's 30 units in 0.25 s.
+    static constexpr float kSettleSpeed = 120;
+
     void awake() override;
+    void update() override;
 
     void SetStrip(int code);
     void CheckScooter();
@@ -31,6 +42,7 @@ public:
 private:
     ClassValues& values() const;
     void play(const char* state);
+    void settle();
     void playVhr(const char* state);
     void character(int code);
     void camera(int code);

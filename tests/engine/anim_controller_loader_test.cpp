@@ -71,6 +71,54 @@ TEST(AnimControllerLoader, ReadsStatesTracksEventsAndTriggers) {
     EXPECT_EQ(c.transition(Name("Ball"), jump), nullptr);
 }
 
+// A key written TIME:current stands for the value the property has when the
+// state is entered; the animator keeps one such value per track that has one.
+TEST(AnimControllerLoader, CurrentKeysAreNumberedPerStateAndSampledWithTheEntryValue) {
+    AnimatorController c;
+    eng::DataError err;
+    ASSERT_TRUE(load("controller\n"
+                     "  state move length=1\n"
+                     "    track . position.z 0:current 1:-30\n"
+                     "    track . position.x 0:5 1:6\n"
+                     "    track v position.y 0:0 0.5:current 1:10\n"
+                     "  state hold length=1\n"
+                     "    track . position.z 0:current\n",
+                     c, err))
+        << err.str();
+    const eng::AnimState* move = c.state(Name("move"));
+    const eng::AnimState* hold = c.state(Name("hold"));
+    ASSERT_TRUE(move && hold);
+    ASSERT_EQ(move->tracks.size(), 3u);
+    EXPECT_EQ(move->entrySlots, 2);
+    EXPECT_EQ(move->tracks[0].entrySlot, 0);
+    EXPECT_EQ(move->tracks[1].entrySlot, -1);
+    EXPECT_EQ(move->tracks[2].entrySlot, 1);
+    EXPECT_EQ(hold->entrySlots, 1);
+    EXPECT_EQ(hold->tracks[0].entrySlot, 0);  // numbered within its own state
+    EXPECT_EQ(c.entrySlots, 2);
+    EXPECT_FLOAT_EQ(move->length, 1);
+
+    const eng::AnimTrack& z = move->tracks[0];
+    EXPECT_TRUE(z.keys[0].current);
+    EXPECT_FALSE(z.keys[1].current);
+    EXPECT_FLOAT_EQ(z.sample(0, 12), 12);
+    EXPECT_FLOAT_EQ(z.sample(0.5, 12), -9);
+    EXPECT_FLOAT_EQ(z.sample(1, 12), -30);
+    // A current key between others blends like any key.
+    const eng::AnimTrack& y = move->tracks[2];
+    EXPECT_FLOAT_EQ(y.sample(0.25, 4), 2);
+    EXPECT_FLOAT_EQ(y.sample(0.5, 4), 4);
+    EXPECT_FLOAT_EQ(y.sample(0.75, 4), 7);
+    EXPECT_FLOAT_EQ(hold->tracks[0].sample(0.6, -7), -7);
+    // Tracks with plain keys ignore the entry value.
+    EXPECT_FLOAT_EQ(move->tracks[1].sample(0.5, 99), 5.5);
+
+    EXPECT_TRUE(move->writesOwn(eng::AnimChannel::Position, 2));
+    EXPECT_TRUE(move->writesOwn(eng::AnimChannel::Position, 0));
+    EXPECT_FALSE(move->writesOwn(eng::AnimChannel::Position, 1));  // y is written on the child v only
+    EXPECT_FALSE(move->writesOwn(eng::AnimChannel::Rotation, 2));
+}
+
 TEST(AnimControllerLoader, MistakesNameTheirLine) {
     struct Case {
         const char* text;
@@ -88,7 +136,12 @@ TEST(AnimControllerLoader, MistakesNameTheirLine) {
         {"controller\n  state s length=1\n    track . position.z 0.5:1 0.2:0\n", 3,
          "key '0.2:0' comes before the key ahead of it"},
         {"controller\n  state s length=1\n    track . position.w 0:1\n", 3, "unknown property 'position.w'"},
-        {"controller\n  state s length=1\n    track v active 1\n", 3, "a key is written TIME:VALUE, got '1'"},
+        {"controller\n  state s length=1\n    track v active 1\n", 3,
+         "a key is written TIME:VALUE or TIME:current, got '1'"},
+        {"controller\n  state s length=1\n    track . position.z 0:curent 1:0\n", 3,
+         "a key is written TIME:VALUE or TIME:current, got '0:curent'"},
+        {"controller\n  state s length=1\n    track . position.z current:0\n", 3,
+         "a key is written TIME:VALUE or TIME:current, got 'current:0'"},
         {"controller\n  state s length=1\n    track ../x position.x 0:0\n", 3, "track path '../x' is not a path"},
         {"controller\n  state s length=1\n    event 0.5 Count int=3 text=go\n", 3, "one argument at most"},
         {"controller\n  state s length=1\n    event 0.5 Count int=three\n", 3, "int= expects an integer"},

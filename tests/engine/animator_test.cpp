@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_elements.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -388,6 +390,78 @@ TEST_F(AnimatorTest, TracksFadeAndFillUiElements) {
     EXPECT_FLOAT_EQ(panelImage->color.a, 1);
     EXPECT_FLOAT_EQ(bar->fill, 1);
     EXPECT_FLOAT_EQ(label->color.g, 0.5);
+}
+
+// ---- keys from the current value -------------------------------------------------
+
+// Moves that start wherever the property is when their state is entered.
+class CurrentKeyTest : public AnimatorTest {
+protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        std::filesystem::create_directories(dir_.path() / "cur");
+        dir_.write("cur/moves.anim",
+                   "controller default=rest\n"
+                   "  state rest loop length=1\n"
+                   "  state out length=0.25 next=rest\n"
+                   "    track . position.z 0:current 0.25:-30\n"
+                   "    track . position.y 0:current 0.25:0\n"
+                   "  state back length=0.25 next=rest\n"
+                   "    track . position.z 0:current 0.25:0\n"
+                   "  state fade length=0.5\n"
+                   "    track panel color.a 0:current 0.5:0\n"
+                   "  state sway loop length=0.5\n"
+                   "    track . rotation.y 0:current 0.5:90\n");
+        eng::DataError err;
+        ASSERT_TRUE(rt_.animation.loadLibrary(dir_.path().string(), err)) << err.str();
+    }
+
+    lrtest::TempDir dir_;
+};
+
+TEST_F(CurrentKeyTest, AMoveCutShortIsTakenOnFromWhereItGot) {
+    GameObject* moto = make("moto");
+    moto->setLocalPosition({5, 8, 12});
+    Animator* a = attach(moto, "cur/moves");
+
+    a->play("out");
+    EXPECT_FLOAT_EQ(moto->localPosition().z, 12);  // no jump to a fixed start
+    EXPECT_FLOAT_EQ(moto->localPosition().y, 8);
+    steps(5);
+    EXPECT_NEAR(moto->localPosition().z, -2, 1e-3);  // a third of the way from 12 to -30
+    EXPECT_NEAR(moto->localPosition().y, 16.0 / 3, 1e-3);
+
+    a->play("back");
+    EXPECT_NEAR(moto->localPosition().z, -2, 1e-3);
+    steps(7);
+    EXPECT_NEAR(moto->localPosition().z, -2 + 2 * 7.0 / 15, 1e-3);
+    steps(8);
+    EXPECT_EQ(a->currentState(), Name("rest"));
+    EXPECT_FLOAT_EQ(moto->localPosition().z, 0);
+    // "back" leaves y where "out" had got to, and x was never touched.
+    EXPECT_NEAR(moto->localPosition().y, 16.0 / 3, 1e-3);
+    EXPECT_FLOAT_EQ(moto->localPosition().x, 5);
+}
+
+TEST_F(CurrentKeyTest, ColoursAndLoopsKeepTheValueTheStateFoundOnEntering) {
+    GameObject* menu = make("menu");
+    auto* image = rt_.world.create("panel", menu)->add<eng::Image>();
+    image->color.a = 0.6f;
+    Animator* a = attach(menu, "cur/moves");
+    a->play("fade");
+    EXPECT_FLOAT_EQ(image->color.a, 0.6f);
+    steps(15);
+    EXPECT_NEAR(image->color.a, 0.3, 1e-4);
+
+    menu->setLocalEuler({0, 30, 0});
+    a->play("sway");
+    steps(15);
+    EXPECT_NEAR(menu->localEuler().y, 60, 1e-3);
+    // Each pass starts again from 30, not from where the last one ended.
+    steps(15);
+    EXPECT_NEAR(menu->localEuler().y, 30, 1e-3);
+    steps(15);
+    EXPECT_NEAR(menu->localEuler().y, 60, 1e-3);
 }
 
 // ---- data checks ----------------------------------------------------------------

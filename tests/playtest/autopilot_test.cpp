@@ -14,6 +14,7 @@
 #include "app/playtest/crash_report.h"
 #include "app/session.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/volume.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
 
@@ -136,6 +137,61 @@ TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
     }
     EXPECT_TRUE(flying);
     EXPECT_EQ(checked, pt::FlightProfile::kFrames);
+}
+
+// Lane keys around a high jump: one just before the gate, so the jump starts
+// half way across and the scooter goes on to its lane in the air, and one on
+// the way down, after which the scooter comes down on its own.
+TEST_F(RunScene, LaneKeysAroundAHighJumpGoAsTheModelSays) {
+    // b48's start gate stands at row 2, across the road; the left lane is
+    // free up to row 10, where the rider is back in the middle.
+    eng::GameObject* block = lay("b48", 4300, 1);
+    const float gate = block->child("rocky")->get<eng::Volume>()->worldBox().min.x;
+    rt().step();  // the scooter model is built in the first frame
+    const eng::GameObject* moto = rt().world.findRoot("rider")->find("h/v/s/chr/vhr/moto");
+    ASSERT_NE(moto, nullptr);
+    pt::CourseView v;
+    pt::RiderState model;
+    bool following = false, flying = false, pressedOnTheWayDown = false;
+    int crossingInTheAir = 0;
+    int f = 2;
+    for (; f <= 300; ++f) {
+        if (!following) {
+            v.look(rt(), 0);
+            const pt::RiderState real = v.rider().state;
+            if (real.x + pt::RiderModel::kHalfX + 7 * pt::RiderModel::kSpeed >= gate) {
+                model = real;
+                ASSERT_TRUE(model.press(pt::Action::Left));
+                rt().input.pressKey(eng::Key::A);
+                following = true;
+            }
+        } else if (flying && !pressedOnTheWayDown && model.flight == pt::FlightProfile::kControlFrom + 6) {
+            ASSERT_TRUE(v.rider().controllable) << "frame " << f;
+            ASSERT_TRUE(model.press(pt::Action::Right)) << "frame " << f;
+            rt().input.pressKey(eng::Key::D);
+            pressedOnTheWayDown = true;
+        }
+        rt().step();
+        if (!following) continue;
+        model.advance(v.flight());
+        v.look(rt(), 0);
+        const pt::RiderState real = v.rider().state;
+        ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
+        ASSERT_NEAR(model.z, real.z, 1e-3) << "frame " << f;
+        ASSERT_EQ(model.strip, real.strip) << "frame " << f;
+        ASSERT_NEAR(model.lift, real.lift, 1e-3) << "frame " << f;
+        if (flying && !model.settled()) ++crossingInTheAir;
+        if (!flying && moto->get<eng::Animator>()->currentState() == eng::Name("high")) {
+            flying = true;  // the frame of the touch: the jump's frames start with the next
+            model.flight = 0;
+        }
+        if (pressedOnTheWayDown && model.lift == 0 && model.settled()) break;
+    }
+    ASSERT_TRUE(pressedOnTheWayDown);
+    EXPECT_GT(crossingInTheAir, 0);  // the jump did start half way across
+    EXPECT_LT(f, 300);
+    EXPECT_EQ(model.strip, 0);
+    EXPECT_FLOAT_EQ(model.z, 0);
 }
 
 TEST_F(RunScene, ACrashIsToldWithTheObstacleItsBlockAndTemplate) {

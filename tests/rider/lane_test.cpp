@@ -1,8 +1,12 @@
 // The scooter object's lane state machine: every strip code from every lane,
 // the high-jump guard and the refusal to move right on a rocket; the end of
-// a high jump; and the throw-back after a side hit during a lane change.
+// a high jump; the throw-back after a side hit during a lane change; and
+// moves that cut each other short, which still end on the road in the lane
+// the scooter is counted in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -171,6 +175,161 @@ TEST_F(LaneTest, SideCrashBouncesBackOnlyDuringALaneChange) {
     eng::send(rider(), eng::Name("CheckSideCrash"));
     EXPECT_EQ(stateOf(scooter()), "ride");
     EXPECT_EQ(scooter()->get<game::ScooterController>()->strip, 0);
+}
+
+// ---- moves that cut each other short ---------------------------------------------
+
+class CutMoveTest : public RunFixture {
+protected:
+    void strip(int code) { eng::send(scooter(), eng::Name("SetStrip"), code); }
+    game::ScooterController& controller() { return *scooter()->get<game::ScooterController>(); }
+    eng::Vec3 at() { return scooter()->localPosition(); }
+
+    // Steps frames and notes the largest move of one frame across and up,
+    // so a teleport shows.
+    void ride(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const eng::Vec3 was = at();
+            step();
+            biggestAcross = std::max(biggestAcross, std::fabs(at().z - was.z));
+            biggestUp = std::max(biggestUp, std::fabs(at().y - was.y));
+        }
+    }
+    // Up into the held top of a high jump.
+    void flyUp() {
+        strip(3);
+        ASSERT_EQ(stateOf(scooter()), "high");
+        ride(30);
+        ASSERT_FLOAT_EQ(at().y, 45);
+    }
+
+    // A lane change is 30 in 15 frames; the high jump's steepest part 11 in 15.
+    static constexpr float kLaneFrame = 2.001f;
+    float biggestAcross = 0;
+    float biggestUp = 0;
+};
+
+// A lane key on the way down replaces "highdown": the scooter still comes
+// down to the road, no faster than a lane change, and rides in the new lane.
+TEST_F(CutMoveTest, ALaneKeyOnTheWayDownLandsOnTheRoadInTheNewLane) {
+    struct Case {
+        int code;
+        int framesDown;  // into "highdown" when the key comes
+        int strip;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{-1, 6, -1}, Case{1, 18, 1}}) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " after " + std::to_string(c.framesDown) + " frames down");
+        startRun();
+        flyUp();
+        eng::send(scooter(), eng::Name("CheckPown"));
+        ASSERT_EQ(stateOf(scooter()), "highdown");
+        ride(c.framesDown);
+        const float height = at().y;
+        ASSERT_GT(height, 0);
+        strip(c.code);
+        ASSERT_NE(stateOf(scooter()), "highdown");  // the lane clip took over
+        biggestAcross = biggestUp = 0;
+        ride(1);
+        EXPECT_LT(at().y, height);  // on its way down at once
+        ride(30);
+        EXPECT_EQ(stateOf(scooter()), "ride");
+        EXPECT_FLOAT_EQ(at().y, 0);
+        EXPECT_FLOAT_EQ(at().z, c.strip * 30.0f);
+        EXPECT_EQ(controller().strip, c.strip);
+        EXPECT_LE(biggestAcross, kLaneFrame);
+        EXPECT_LE(biggestUp, kLaneFrame);
+        ride(30);  // and stays there
+        EXPECT_FLOAT_EQ(at().y, 0);
+        EXPECT_FLOAT_EQ(at().z, c.strip * 30.0f);
+    }
+}
+
+// A high jump that starts during a lane change replaces the lane clip: the
+// scooter goes on across to the lane `strip` names while it rises as
+// always, and lands there.
+TEST_F(CutMoveTest, AHighJumpInTheMiddleOfALaneChangeEndsInTheNewLane) {
+    struct Case {
+        int from;
+        int code;
+        int framesAcross;  // into the lane change when the jump starts
+        int strip;
+    };
+    for (const Case c : {Case{0, -1, 6, -1}, Case{0, 1, 1, 1}, Case{1, -1, 10, 0}, Case{-1, 1, 14, 0}}) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " code " + std::to_string(c.code));
+        startRun();
+        controller().strip = c.from;
+        scooter()->setLocalPosition({0, 0, c.from * 30.0f});
+        strip(c.code);
+        ride(c.framesAcross);
+        const float across = at().z;
+        ASSERT_NE(across, c.strip * 30.0f);
+        strip(3);
+        ASSERT_EQ(stateOf(scooter()), "high");
+        EXPECT_FLOAT_EQ(at().z, across);
+        ride(15);
+        EXPECT_FLOAT_EQ(at().z, c.strip * 30.0f);
+        EXPECT_NEAR(at().y, 34, 1e-3);  // the jump's own shape is untouched
+        ride(15);
+        EXPECT_FLOAT_EQ(at().y, 45);
+        eng::send(scooter(), eng::Name("CheckPown"));
+        ride(30);
+        EXPECT_EQ(stateOf(scooter()), "ride");
+        EXPECT_FLOAT_EQ(at().y, 0);
+        EXPECT_FLOAT_EQ(at().z, c.strip * 30.0f);
+        EXPECT_EQ(controller().strip, c.strip);
+        EXPECT_LE(biggestAcross, kLaneFrame);
+    }
+}
+
+// A lane key while another lane change is under way starts from where the
+// scooter is, and still takes a lane change's 0.25 s.
+TEST_F(CutMoveTest, ALaneChangeCutByAnotherTurnsBackWithoutAJump) {
+    startRun();
+    strip(1);
+    ride(4);
+    const float across = at().z;
+    ASSERT_NEAR(across, 8, 1e-3);
+    strip(-1);
+    EXPECT_EQ(stateOf(scooter()), "mleft");
+    EXPECT_FLOAT_EQ(at().z, across);
+    ride(14);
+    EXPECT_GT(at().z, 0);
+    ride(1);
+    EXPECT_FLOAT_EQ(at().z, 0);
+    EXPECT_EQ(controller().strip, 0);
+    EXPECT_LE(biggestAcross, kLaneFrame);
+}
+
+// An uninterrupted high jump keeps its shape: up to 45, held, and down
+// through 30 in 0.2 s to the road in 0.45 s.
+TEST_F(CutMoveTest, AHighJumpAloneKeepsItsShape) {
+    startRun();
+    flyUp();
+    ride(60);
+    EXPECT_FLOAT_EQ(at().y, 45);
+    eng::send(scooter(), eng::Name("CheckPown"));
+    ride(12);
+    EXPECT_NEAR(at().y, 30, 1e-3);
+    ride(14);
+    EXPECT_GT(at().y, 0);
+    ride(1);
+    EXPECT_FLOAT_EQ(at().y, 0);
+    EXPECT_FLOAT_EQ(at().z, 0);
+}
+
+// SetSco puts the scooter in the middle of the road, and the middle lane is
+// where it then rides.
+TEST_F(CutMoveTest, SetScoMovesTheScooterToTheMiddleLane) {
+    startRun();
+    strip(1);
+    ride(16);
+    eng::send(scooter(), eng::Name("SetSco"));
+    EXPECT_FLOAT_EQ(at().z, 0);
+    ride(20);
+    EXPECT_FLOAT_EQ(at().z, 0);
+    EXPECT_EQ(controller().strip, 0);
+    strip(-1);
+    EXPECT_EQ(stateOf(scooter()), "left");
 }
 
 }  // namespace
