@@ -28,6 +28,11 @@ inline Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+// From `from` toward `to` by at most `maxStep` (>= 0), landing on `to` exactly.
+inline float moveTowards(float from, float to, float maxStep) {
+    const float d = to - from;
+    return std::fabs(d) <= maxStep ? to : from + std::copysign(maxStep, d);
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

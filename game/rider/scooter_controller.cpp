@@ -1,7 +1,6 @@
 #include "game/rider/scooter_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -16,11 +15,6 @@ namespace {
 constexpr int kNone = 0;  // no character or camera code
 constexpr float kLaneWidth = 30;  // lane centres at z -30, 0, +30
 constexpr int kAcross = 2, kUp = 1;  // the axes of the lane moves and of the high jump
-
-float toward(float from, float to, float reach) {
-    const float d = to - from;
-    return std::fabs(d) <= reach ? to : from + std::copysign(reach, d);
-}
 }  // namespace
 
 void ScooterController::describe(eng::ClassBuilder<ScooterController>& b) {
@@ -54,8 +48,8 @@ void ScooterController::settle() {
     const eng::Vec3 was = object().localPosition();
     eng::Vec3 p = was;
     if (!clip->writesOwn(eng::AnimChannel::Position, kAcross))
-        p.z = toward(p.z, static_cast<float>(strip) * kLaneWidth, reach);
-    if (!clip->writesOwn(eng::AnimChannel::Position, kUp)) p.y = toward(p.y, 0, reach);
+        p.z = eng::moveTowards(p.z, static_cast<float>(strip) * kLaneWidth, reach);
+    if (!clip->writesOwn(eng::AnimChannel::Position, kUp)) p.y = eng::moveTowards(p.y, 0, reach);
     if (!(p == was)) object().setLocalPosition(p);
 }
 

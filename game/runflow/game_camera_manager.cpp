@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/runflow/mission_catalogue.h"
@@ -14,6 +15,8 @@ using namespace eng::literals;
 namespace {
 
 constexpr int kRiding = 0;
+constexpr float kLane = 30;  // lane centres at z -30, 0, +30
+constexpr int kAcross = 2;   // the axis of the lane moves (z)
 // Missions whose success opens the surprise box first.
 constexpr int kRewardMissions[] = {7, 15, 24, 30, 40};
 
@@ -77,20 +80,39 @@ void GameCameraManager::update() {
         values().interAdState = 0;
         WriteFinalScene();
     }
+    settleAcross();
+}
+
+// A high jump's or a jump's clip that cuts a lane move short does not move
+// the camera sideways: it goes on to its lane by itself, as the scooter does.
+void GameCameraManager::settleAcross() {
+    eng::Animator* a = anim.get();
+    if (!a || !a->isActiveAndEnabled()) return;
+    const eng::AnimState* clip = a->currentStateData();
+    if (!clip || clip->writesOwn(eng::AnimChannel::Position, kAcross)) return;
+    eng::Vec3 p = object().localPosition();
+    if (p.z == laneZ) return;
+    p.z = eng::moveTowards(p.z, laneZ, kSettleSpeed * rt().clock.deltaTime() * std::max(0.0f, a->speed));
+    object().setLocalPosition(p);
 }
 
 void GameCameraManager::play(eng::Name state) {
     if (eng::Animator* a = anim.get()) a->play(state);
 }
 
+void GameCameraManager::playLane(eng::Name state, float z) {
+    laneZ = z;
+    play(state);
+}
+
 // ---- camera codes -----------------------------------------------------------
 
 void GameCameraManager::SetCmState(int code) {
     switch (code) {
-        case 1: play("left"_n); break;
-        case 2: play("mright"_n); break;
-        case 3: play("right"_n); break;
-        case 4: play("mleft"_n); break;
+        case 1: playLane("left"_n, -kLane); break;
+        case 2: playLane("mright"_n, 0); break;
+        case 3: playLane("right"_n, kLane); break;
+        case 4: playLane("mleft"_n, 0); break;
         case 5:
             // Up the ramp: the rider slows and takes no input until it lands.
             play("bonco"_n);
@@ -102,25 +124,25 @@ void GameCameraManager::SetCmState(int code) {
             break;
         case 7: missionCelebration(); break;
         case 8: play("jumpi"_n); break;
-        case 40: play("hml"_n); break;
-        case 41: play("hlm"_n); break;
-        case 42: play("hmr"_n); break;
-        case 43: play("hrm"_n); break;
+        case 40: playLane("hml"_n, 0); break;
+        case 41: playLane("hlm"_n, -kLane); break;
+        case 42: playLane("hmr"_n, 0); break;
+        case 43: playLane("hrm"_n, kLane); break;
         case -2:
             if (roid == 0) {
-                play("gor"_n);
+                playLane("gor"_n, kLane);
                 roid = 1;
             } else if (roid == -1) {
-                play("golmid"_n);
+                playLane("golmid"_n, 0);
                 roid = 0;
             }
             break;
         case -1:
             if (roid == 0) {
-                play("goleft"_n);
+                playLane("goleft"_n, -kLane);
                 roid = -1;
             } else if (roid == 1) {
-                play("gormid"_n);
+                playLane("gormid"_n, 0);
                 roid = 0;
             }
             break;
@@ -163,7 +185,7 @@ void GameCameraManager::offerContinue() {
 
 void GameCameraManager::Goon() {
     if (scid != kHalted) return;
-    play("wait"_n);
+    playLane("wait"_n, 0);
     scid = kRunning;
     roid = 0;
     eng::send(road, "ClearRoad"_n);

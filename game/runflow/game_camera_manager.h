@@ -50,6 +50,10 @@ public:
     eng::CompRef<eng::Animator> anim;  // the camera's own animator
     int scid = kRunning;
     int roid = 0;                      // camera side offset: -1 left, 0 middle, 1 right
+    float laneZ = 0;                   // where the camera's lane moves take it across
+    // Units a second the camera goes on across when a clip that does not move
+    // it sideways cut a lane move short: a lane change's pace.
+    static constexpr float kSettleSpeed = 120;
     std::vector<int> infos{0, 0, 0};   // run summary of the last crash or mission success
     int gopizza = 0;                   // tickets asked for the continue on offer
     std::vector<int> mms{0, 0, 0, 0, 0};  // mission statistics for the panels
@@ -94,6 +98,8 @@ private:
     eng::GameObject* sceneRoot() { return object().root(); }
     eng::GameObject* panel(const char* name) const;
     void play(eng::Name state);
+    void playLane(eng::Name state, float z);  // a lane move, ending at z
+    void settleAcross();
     void missionCelebration();
     void cleanBar();
     void finish();

@@ -51,6 +51,42 @@ INSTANTIATE_TEST_SUITE_P(Codes, CameraStates,
 
 class CameraTest : public CameraFixture {};
 
+// Moves cut short: the camera ends where the last move says, at rest height,
+// distance and tilt, and in the lane, whatever it cut.
+struct CutCase {
+    const char* what;
+    std::vector<std::pair<int, int>> codes;  // camera code, then frames before the next
+    float laneZ;
+};
+
+std::ostream& operator<<(std::ostream& os, const CutCase& c) { return os << c.what; }
+
+class CameraCuts : public CameraFixture, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CameraCuts, EndsAtRestInItsLane) {
+    startRun();
+    const eng::Vec3 rest = camera()->localPosition();
+    const float tilt = camera()->localEuler().z;
+    for (const auto& [c, frames] : GetParam().codes) {
+        code(c);
+        step(frames);
+    }
+    step(60);
+    const eng::Vec3 p = camera()->localPosition();
+    EXPECT_FLOAT_EQ(p.z, GetParam().laneZ);
+    EXPECT_FLOAT_EQ(p.x, rest.x);
+    EXPECT_FLOAT_EQ(p.y, rest.y);
+    EXPECT_FLOAT_EQ(camera()->localEuler().z, tilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CameraCuts,
+    ::testing::Values(CutCase{"a lane key during a jump's nod", {{8, 12}, {3, 0}}, 30},
+                      CutCase{"a lane key while coming down from a high jump", {{5, 40}, {6, 10}, {1, 0}}, -30},
+                      CutCase{"a high jump in the middle of a lane change", {{3, 6}, {5, 40}, {6, 0}}, 30},
+                      CutCase{"a jump in the middle of a lane change", {{1, 5}, {8, 0}}, -30},
+                      CutCase{"back to the middle before the move ended", {{3, 5}, {4, 0}}, 0}));
+
 // Codes -1 and -2 move the camera's own side offset one step at a time.
 TEST_F(CameraTest, SideOffsetStepsBetweenLeftMiddleAndRight) {
     startRun();
