@@ -51,10 +51,12 @@ struct ClassValues {
     int dailyGiftCount = 0;
     int wordGiftCount = 0;
     // Home screen.
-    int pageState = 0;
-    int screenType = 0;
-    int videoAdState = 0;
-    int splashState = 0;
+    int pageState = 0;     // the page over the home screen: 0 none, 1 daily, 2 achievements, 3 shop, 5 riders, 6 options
+    int partState = 0;     // the pass the home carousel shows (not bounded, not stored)
+    int screenType = 0;    // screen shape class: 1 very tall, 2 tall, 3 wide, 0 not classified yet
+    int videoAdState = 0;  // 2 while the home video's reward waits to be granted
+    int splashState = 0;   // 1 once the title card has been shown in this process
+    int pressedRh = 0;     // 1 once the carousel reached its last pass (ButtonHeaderRh)
     // Shop.
     int shopVideoState = 0;
     // Video ads.

@@ -1,5 +1,6 @@
 #include "game/core/text_tables.h"
 
+#include "game/menus/menus_texts.h"
 #include "game/runflow/runflow_texts.h"
 
 namespace game::texts {
@@ -23,6 +24,7 @@ std::vector<TextTable> allTables() {
         {"tap to play", kTapToPlayCaption},
         {"continue offer", kContinueOffer},
         {"mission pause panel", kMissionPause},
+        {"home screen", kHomeScreen},
     };
 }
 

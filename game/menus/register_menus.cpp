@@ -2,12 +2,60 @@
 
 #include "engine/core/component_registry.h"
 #include "game/core/demo_components.h"
+#include "game/menus/blurly_manager.h"
+#include "game/menus/boost_war_head.h"
+#include "game/menus/button_header.h"
+#include "game/menus/button_header_rh.h"
+#include "game/menus/button_tag_sender.h"
+#include "game/menus/cs_price_button.h"
+#include "game/menus/down_cnvs_manager.h"
+#include "game/menus/home_showcase.h"
+#include "game/menus/home_video_button.h"
+#include "game/menus/locked_package.h"
+#include "game/menus/main_bus_head.h"
 #include "game/menus/main_camera_manager.h"
+#include "game/menus/main_go_button.h"
+#include "game/menus/menu_caption.h"
+#include "game/menus/menu_train.h"
+#include "game/menus/par_button_head.h"
+#include "game/menus/play_sound_fx.h"
+#include "game/menus/pressed_button.h"
+#include "game/menus/select_chr_btn.h"
+#include "game/menus/shop_free_button.h"
+#include "game/menus/up_menu_manager.h"
+#include "game/menus/up_right_head.h"
+#include "game/menus/up_upper_head.h"
+#include "game/menus/warning_header.h"
 
 namespace game {
 
 void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MainCameraManager>();
+    r.add<UpMenuManager>();
+    r.add<DownCnvsManager>();
+    r.add<BlurlyManager>();
+    r.add<HomeShowcase>();
+    r.add<MenuCaption>();
+    // Button relays.
+    r.add<ButtonHeader>();
+    r.add<ButtonHeaderRh>();
+    r.add<MainGoButton>();
+    r.add<ParButtonHead>();
+    r.add<SelectChrBtn>();
+    r.add<CSPriceButton>();
+    r.add<HomeVideoButton>();
+    r.add<ShopFreeButton>();
+    r.add<ButtonTagSender>();
+    r.add<PressedButton>();
+    // Menu sounds and closers.
+    r.add<PlaySoundFx>();
+    r.add<MenuTrain>();
+    r.add<MainBusHead>();
+    r.add<UpUpperHead>();
+    r.add<UpRightHead>();
+    r.add<WarningHeader>();
+    r.add<BoostWarHead>();
+    r.add<LockedPackage>();
     r.add<DemoMover>();
     r.add<DemoGate>();
     r.add<DemoLamp>();

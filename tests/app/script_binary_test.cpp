@@ -51,9 +51,9 @@ Result runText(const TempDir& dir, const std::string& text, const std::string& p
 TEST(ScriptBinary, ExitCodesReachTheShell) {
     TempDir dir;
     const std::string profile = dir.file("p.db");
-    const Result ok = runText(dir, "frames 3\nprint canvas/title text\n", profile);
+    const Result ok = runText(dir, "frames 3\nprint mainmenu/go/txt text\n", profile);
     EXPECT_EQ(ok.code, 0) << ok.err;
-    EXPECT_EQ(ok.out, "canvas/title text=Home\n");
+    EXPECT_EQ(ok.out, "mainmenu/go/txt text=Play\n");
 
     const Result failed = runText(dir, "expect var point == 1\n", profile);
     EXPECT_EQ(failed.code, 1);

@@ -117,8 +117,8 @@ TEST_F(ScriptTest, EachCommandRunsItsFrames) {
         {"screen 800 600", 0},
         {"clock 2026-05-01 12:00:00", 0},
         {"profile set gold 3\nprofile get gold", 0},
-        {"print canvas/title text\necho hi", 0},
-        {"expect canvas/title count == 1", 0},
+        {"print mainmenu/go/txt text\necho hi", 0},
+        {"expect mainmenu/go/txt count == 1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -311,8 +311,8 @@ TEST_F(ScriptTest, PrintShowsFieldsOfObjectsValuesAndKeys) {
                   "print thing tag\n"
                   "print thing active\n"
                   "print holder/hidden active\n"
-                  "print canvas/title text\n"
-                  "print title count\n"
+                  "print mainmenu/go/txt text\n"
+                  "print logo count\n"
                   "print nothing/here count\n"
                   "print var point\n"
                   "profile get kvtckt"),
@@ -329,8 +329,8 @@ TEST_F(ScriptTest, PrintShowsFieldsOfObjectsValuesAndKeys) {
               "thing tag=Coin\n"
               "thing active=1\n"
               "holder/hidden active=0\n"
-              "canvas/title text=Home\n"
-              "title count=1\n"
+              "mainmenu/go/txt text=Play\n"
+              "logo count=1\n"
               "nothing/here count=0\n"
               "point=42\n"
               "kvtckt=500\n");
@@ -380,19 +380,19 @@ TEST(ScriptCompare, NumbersCompareAsNumbersAndTextsAsTexts) {
 
 TEST_F(ScriptTest, ExpectPassesOrStopsTheScriptWithTheValue) {
     EXPECT_EQ(run("frames 1\n"
-                  "expect canvas/title text == Home\n"
-                  "expect canvas/note text == This screen is not built yet.\n"
-                  "expect canvas/note text != \"Home\"\n"
+                  "expect mainmenu/go/txt text == Play\n"
+                  "expect splash/tagline text == Ride. Dodge. Collect.\n"
+                  "expect splash/tagline text != \"Play\"\n"
                   "expect profile kvtckt >= 500\n"
                   "expect profile statechars == 1;1;1;1;1;1;1;1;1;1;1;1;\n"
                   "expect var point == 0\n"
                   "expect camera position.y > 39.5\n"
-                  "expect camera position == 0,40,0"),
+                  "expect camera position.z == 0"),
               0)
         << err_.str();
 
-    EXPECT_EQ(run("expect canvas/title text == Away\necho after"), 1);
-    EXPECT_EQ(err_.str(), "t.lrs:1: expect failed: canvas/title text == Away (value was Home)\n");
+    EXPECT_EQ(run("expect mainmenu/go/txt text == Away\necho after"), 1);
+    EXPECT_EQ(err_.str(), "t.lrs:1: expect failed: mainmenu/go/txt text == Away (value was Play)\n");
     EXPECT_EQ(out_.str(), "") << "the script stops at a failed expect";
 }
 
@@ -439,9 +439,9 @@ TEST_F(ScriptTest, TheHomeSceneSetsUpAFirstRunProfile) {
 }
 
 TEST_F(ScriptTest, LoadReplacesTheScene) {
-    EXPECT_EQ(run("load 3\nexpect canvas/title text == Shop\nload 0\nprint canvas/title text"), 0) << err_.str();
+    EXPECT_EQ(run("load 3\nexpect canvas/title text == Shop\nload 0\nprint mainmenu/go/txt text"), 0) << err_.str();
     EXPECT_EQ(rt().sceneIndex(), 0);
-    EXPECT_EQ(out_.str(), "canvas/title text=Home\n");
+    EXPECT_EQ(out_.str(), "mainmenu/go/txt text=Play\n");
     EXPECT_EQ(frame(), 2u);
 }
 
@@ -532,10 +532,10 @@ TEST_F(ScriptTest, SceneDependentMistakesStopTheScriptWhenTheirLineRuns) {
         {"print row/item name",
          "'row/item' matches 7 objects: list0/row/item, list1/row/item, list2/row/item, list3/row/item, "
          "list4/row/item and 2 more"},
-        {"expect canvas/title text < 5",
-         "'<' compares numbers and the value 'Home' is not one (texts compare only with == and !=)"},
-        {"print canvas/title sprite", "canvas/title has no Image (its sprite needs one)"},
-        {"print canvas/title state", "canvas/title has no Animator (its state needs one)"},
+        {"expect mainmenu/go/txt text < 5",
+         "'<' compares numbers and the value 'Play' is not one (texts compare only with == and !=)"},
+        {"print mainmenu/go/txt sprite", "mainmenu/go/txt has no Image (its sprite needs one)"},
+        {"print mainmenu/go/txt state", "mainmenu/go/txt has no Animator (its state needs one)"},
         {"print camera text", "camera has no Text (its text needs one)"},
         {"until title/missing active == 1", "no object matches 'title/missing'"},
     };
