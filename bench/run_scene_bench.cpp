@@ -3,6 +3,12 @@
 // not the crash), the same with the autopilot steering instead, and the
 // heap allocations a steady frame makes. The global operator new of this
 // binary counts every allocation.
+//
+// A shield picked up on the way ends by its bar's time and sets the run
+// type back to riding: the next frame puts the shield on again, but the
+// rider can crash in the frame it ended. Then a new run starts and rides
+// its half minute again, neither timed nor counted (the "restarts"
+// counter), so the figures stay those of a riding rider.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +61,9 @@ long long allocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 namespace {
 
+constexpr int kRiding = 0;
 constexpr int kShield = -4;
+constexpr int kRideOver = -9;
 constexpr int kWarmUpFrames = 1800;  // half a minute: the course has begun to recycle its segments
 
 struct RunScene {
@@ -72,7 +80,21 @@ struct RunScene {
         if (!session) std::abort();
     }
     eng::Runtime& rt() { return session->rt(); }
-    void shield() { rt().context<game::ClassValues>().runtype = kShield; }
+    game::ClassValues& values() { return rt().context<game::ClassValues>(); }
+    void shield() { values().runtype = kShield; }
+    bool crashed() { return values().runtype == kRideOver; }
+
+    // A new run, ridden until the course has begun to recycle its segments.
+    void startRiding() {
+        rt().step();  // the rider's volume starts the run (and clears the run type)
+        shield();
+        for (int i = 0; i < kWarmUpFrames; ++i) rt().step();
+    }
+    void restart() {
+        eng::DataError err;
+        if (!rt().loadSceneNow(1, err)) std::abort();
+        startRiding();
+    }
 };
 
 // What the timed frames did besides taking their time.
@@ -80,6 +102,16 @@ struct FrameTally {
     long long allocatingFrames = 0;
     double worstSeconds = 0;  // the slowest frame: a block being laid, a hitch
     long long before = bench::allocations();
+    long long restarts = 0;  // new runs after a crash, neither timed nor counted
+
+    void restart(benchmark::State& state, RunScene& s) {
+        state.PauseTiming();
+        const long long a = bench::allocations();
+        s.restart();
+        before += bench::allocations() - a;
+        ++restarts;
+        state.ResumeTiming();
+    }
 
     template <class Step>
     void frame(Step&& step) {
@@ -95,17 +127,20 @@ struct FrameTally {
         state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations() - before) / frames;
         state.counters["frames_allocating"] = static_cast<double>(allocatingFrames) / frames;
         state.counters["worst_frame_us"] = worstSeconds * 1e6;
+        state.counters["restarts"] = static_cast<double>(restarts);
     }
 };
 
 // One frame of riding; the shield keeps the ride going through every obstacle.
 void BM_RunSceneFrame(benchmark::State& state) {
     RunScene s(20260301);
-    s.rt().step();  // the rider's volume starts the run (and clears the run type)
-    s.shield();
-    for (int i = 0; i < kWarmUpFrames; ++i) s.rt().step();
+    s.startRiding();
     FrameTally tally;
-    for (auto _ : state) tally.frame([&] { s.rt().step(); });
+    for (auto _ : state) {
+        if (s.crashed()) tally.restart(state, s);
+        if (s.values().runtype == kRiding) s.shield();  // a shield picked up has ended
+        tally.frame([&] { s.rt().step(); });
+    }
     tally.report(state);
 }
 BENCHMARK(BM_RunSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

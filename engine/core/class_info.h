@@ -29,6 +29,7 @@
 #include "engine/core/message_arg.h"
 #include "engine/core/name.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/resource_refs.h"
 
 namespace eng {
@@ -195,6 +196,18 @@ public:
     const ClassInfo& info() const override { return classInfoOf<T>(); }
     std::unique_ptr<Component> clone() const override {
         return std::unique_ptr<Component>(new T(static_cast<const T&>(*this)));
+    }
+
+    // Components come and go with every block: a deleted one's memory goes
+    // to the next of the same size (a class derived further, of another
+    // size, uses the heap as usual).
+    static void* operator new(std::size_t size) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned components are not kept");
+        return size == sizeof(T) ? RecycledMemory<sizeof(T)>::take() : ::operator new(size);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        if (size == sizeof(T)) RecycledMemory<sizeof(T)>::give(p);
+        else ::operator delete(p);
     }
 
 protected:

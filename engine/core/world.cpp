@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 #include "engine/core/class_info.h"
+#include "engine/core/recycled_memory.h"
 
 namespace eng {
 
@@ -12,6 +14,11 @@ World::World(Runtime* runtime) : runtime_(runtime) {
     updaters_.reserve(1024);
     pendingStart_.reserve(256);
     destroyQueue_.reserve(256);
+    freeSlots_.reserve(4096);
+    changed_.reserve(1024);
+    cloneMap_.reserve(512);
+    shells_.reserve(kMaxShells);
+    roomyShells_.reserve(kMaxShells);
 }
 
 World::~World() {
@@ -20,9 +27,11 @@ World::~World() {
     for (Slot& s : slots_)
         if (s.object) all.push_back(s.object);
     for (GameObject* o : all) delete o;
+    for (GameObject* o : shells_) delete o;
+    for (GameObject* o : roomyShells_) delete o;
 }
 
-GameObject* World::allocate(std::string name, bool prototype) {
+GameObject* World::allocate(std::string name, bool prototype, std::size_t children) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -31,7 +40,16 @@ GameObject* World::allocate(std::string name, bool prototype) {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back({});
     }
-    auto* o = new GameObject(*this);
+    std::vector<GameObject*>& fits = children > kFewParts ? roomyShells_ : shells_;
+    std::vector<GameObject*>& other = children > kFewParts ? shells_ : roomyShells_;
+    std::vector<GameObject*>& from = fits.empty() ? other : fits;
+    GameObject* o = nullptr;
+    if (!from.empty()) {
+        o = from.back();
+        from.pop_back();
+    } else {
+        o = new GameObject(*this);
+    }
     o->slot_ = slot;
     o->gen_ = slots_[slot].gen;
     o->name_ = std::move(name);
@@ -47,7 +65,32 @@ void World::release(GameObject* o) {
     ++s.gen;
     freeSlots_.push_back(o->slot_);
     if (!o->prototype_) --liveCount_;
-    delete o;
+    keepShell(o);
+}
+
+void World::keepShell(GameObject* o) {
+    // With AddressSanitizer a deleted object must be freed memory (see recycled_memory.h).
+    if (!kReuseMemory || shells_.size() + roomyShells_.size() >= kMaxShells) {
+        delete o;
+        return;
+    }
+    // The components go now, as they would with the object; the emptied
+    // buffers move out, the object is made afresh and gets them back.
+    o->components_.clear();
+    o->children_.clear();
+    o->name_.clear();
+    o->tag_.clear();
+    std::vector<std::unique_ptr<Component>> components = std::move(o->components_);
+    std::vector<GameObject*> children = std::move(o->children_);
+    std::string name = std::move(o->name_);
+    std::string tag = std::move(o->tag_);
+    o->~GameObject();
+    new (o) GameObject(*this);
+    o->components_ = std::move(components);
+    o->children_ = std::move(children);
+    o->name_ = std::move(name);
+    o->tag_ = std::move(tag);
+    (o->children_.capacity() > kFewParts ? roomyShells_ : shells_).push_back(o);
 }
 
 GameObject* World::resolve(std::uint32_t slot, std::uint32_t gen) const {
@@ -74,9 +117,9 @@ GameObject* World::createPrototype(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool prototype,
-                             std::vector<std::pair<const GameObject*, GameObject*>>& map) {
-    GameObject* o = allocate(src.name_, prototype);
+GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool prototype) {
+    GameObject* o = allocate({}, prototype, src.children_.size());
+    o->name_ = src.name_;
     o->tag_ = src.tag_;
     o->activeSelf_ = src.activeSelf_;
     o->survives_ = src.survives_;
@@ -85,14 +128,18 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool pro
     o->localScale_ = src.localScale_;
     o->parent_ = parent;
     if (parent) parent->children_.push_back(o);
-    map.emplace_back(&src, o);
+    cloneMap_.emplace_back(&src, o);
+    // Sized once, with room for a few, so that a kept shell serves the next
+    // copy whatever it held before: a block's copy is hundreds of objects.
+    if (const std::size_t n = src.components_.size()) o->components_.reserve(std::max(n, kFewParts));
+    if (const std::size_t n = src.children_.size()) o->children_.reserve(std::max(n, kFewParts));
     for (const auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->clone();
         copy->object_ = o;
         o->components_.push_back(std::move(copy));
     }
     for (const GameObject* child : src.children_)
-        if (!child->pendingDestroy_) cloneTree(*child, o, prototype, map);
+        if (!child->pendingDestroy_) cloneTree(*child, o, prototype);
     return o;
 }
 
@@ -133,40 +180,49 @@ void remapFields(Component& c, const std::vector<std::pair<const GameObject*, Ga
 
 }  // namespace
 
+void World::remapClonedFields() {
+    for (auto& [from, to] : cloneMap_)
+        for (auto& c : to->components_) remapFields(*c, cloneMap_);
+}
+
 GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
     const GameObject* one[] = {&source};
-    return instantiateAll(one, parent).front();
+    GameObject* copy = nullptr;
+    place(one, parent, &copy);
+    return copy;
 }
 
 std::vector<GameObject*> World::instantiateAll(std::span<const GameObject* const> sources, GameObject* parent) {
-    std::vector<std::pair<const GameObject*, GameObject*>> map;
-    std::vector<GameObject*> copies;
-    for (const GameObject* s : sources) copies.push_back(cloneTree(*s, nullptr, false, map));
-    for (auto& [from, to] : map)
-        for (auto& c : to->components_) remapFields(*c, map);
+    std::vector<GameObject*> copies(sources.size());
+    place(sources, parent, copies.data());
+    return copies;
+}
+
+void World::place(std::span<const GameObject* const> sources, GameObject* parent, GameObject** copies) {
+    cloneMap_.clear();
+    for (std::size_t i = 0; i < sources.size(); ++i) copies[i] = cloneTree(*sources[i], nullptr, false);
+    remapClonedFields();
     // Attach every tree first, then bring them alive together, so hooks find
     // the other trees in place.
-    for (auto& [from, to] : map) {
+    for (auto& [from, to] : cloneMap_) {
         to->inWorld_ = true;
         for (auto& c : to->components_)
             if (c->info().hasUpdate) addUpdater(*c);
     }
-    for (GameObject* copy : copies) {
-        copy->parent_ = parent;
-        if (parent) parent->children_.push_back(copy);
-        else roots_.push_back(copy);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        copies[i]->parent_ = parent;
+        if (parent) parent->children_.push_back(copies[i]);
+        else roots_.push_back(copies[i]);
     }
-    std::vector<GameObject*> changed;
-    for (GameObject* copy : copies) refreshActive(*copy, changed);
-    runActivationHooks(changed);
-    return copies;
+    const std::size_t from = changed_.size();
+    for (std::size_t i = 0; i < sources.size(); ++i) refreshActive(*copies[i]);
+    runActivationHooks(from);
 }
 
 GameObject* World::copyPrototype(const GameObject& source, GameObject* parent) {
-    std::vector<std::pair<const GameObject*, GameObject*>> map;
-    GameObject* copy = cloneTree(source, parent, true, map);
-    for (auto& [from, to] : map)
-        for (auto& c : to->components_) remapFields(*c, map);
+    cloneMap_.clear();
+    GameObject* copy = cloneTree(source, parent, true);
+    remapClonedFields();
     if (!parent) prototypeRoots_.push_back(copy);
     return copy;
 }
@@ -190,24 +246,33 @@ void World::reparent(GameObject& o, GameObject* parent) {
         for (auto& c : o.components_)
             if (c->info().hasUpdate) addUpdater(*c);
     }
-    std::vector<GameObject*> changed;
-    refreshActive(o, changed);
-    runActivationHooks(changed);
+    activate(o);
 }
 
-void World::refreshActive(GameObject& o, std::vector<GameObject*>& changed) {
+void World::activate(GameObject& o) {
+    const std::size_t from = changed_.size();
+    refreshActive(o);
+    runActivationHooks(from);
+}
+
+void World::refreshActive(GameObject& o) {
     const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : true;
     const bool now = o.activeSelf_ && parentActive && o.inWorld_ && !o.prototype_;
     if (now != o.activeInHierarchy_) {
         o.activeInHierarchy_ = now;
-        changed.push_back(&o);
+        changed_.push_back(&o);
     }
-    for (GameObject* c : o.children_) refreshActive(*c, changed);
+    for (GameObject* c : o.children_) refreshActive(*c);
 }
 
-void World::runActivationHooks(const std::vector<GameObject*>& changed) {
+void World::runActivationHooks(std::size_t from) {
     // Flags are set for the whole subtree first, so hooks see their children alive.
-    for (GameObject* o : changed) {
+    // A hook may switch more objects: those go on the end of changed_ and are
+    // done and taken off before it returns, so the entries up to `to` stay put
+    // (read by index, the buffer may move).
+    const std::size_t to = changed_.size();
+    for (std::size_t k = from; k < to; ++k) {
+        GameObject* o = changed_[k];
         ObjRef alive(o);
         if (o->activeInHierarchy_) {
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -233,13 +298,12 @@ void World::runActivationHooks(const std::vector<GameObject*>& changed) {
             if (onObjectDeactivated) onObjectDeactivated(*o);
         }
     }
+    changed_.resize(from);
 }
 
 void World::onActiveChanged(GameObject& o) {
     if (o.prototype_ || !o.inWorld_) return;
-    std::vector<GameObject*> changed;
-    refreshActive(o, changed);
-    runActivationHooks(changed);
+    activate(o);
 }
 
 void World::onComponentEnabledChanged(Component& c) {

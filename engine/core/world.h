@@ -74,16 +74,26 @@ public:
     std::function<void(Component&)> onComponentDestroyed;
 
 private:
-    GameObject* allocate(std::string name, bool prototype);
+    using CloneMap = std::vector<std::pair<const GameObject*, GameObject*>>;
+
+    // children: how many children the new object will have, to pick a kept shell that fits.
+    GameObject* allocate(std::string name, bool prototype, std::size_t children = 0);
     void release(GameObject* object);
-    void refreshActive(GameObject& object, std::vector<GameObject*>& changed);
-    void runActivationHooks(const std::vector<GameObject*>& changed);
+    void keepShell(GameObject* object);
+    // Notes in changed_ every object below (and with) this one whose active
+    // state in the hierarchy flips.
+    void refreshActive(GameObject& object);
+    // Runs the hooks of changed_[from..] and drops those entries again.
+    void runActivationHooks(std::size_t from);
+    void activate(GameObject& object);  // refreshActive + runActivationHooks
     void queueStart(Component& c);
     void addUpdater(Component& c);
     void removeUpdater(Component& c);
     void destroyNow(GameObject* object);
-    GameObject* cloneTree(const GameObject& source, GameObject* parent, bool prototype,
-                          std::vector<std::pair<const GameObject*, GameObject*>>& map);
+    // Copies sources into copies[0..n) under parent and brings them alive.
+    void place(std::span<const GameObject* const> sources, GameObject* parent, GameObject** copies);
+    GameObject* cloneTree(const GameObject& source, GameObject* parent, bool prototype);
+    void remapClonedFields();
 
     struct Slot {
         GameObject* object = nullptr;
@@ -100,6 +110,23 @@ private:
     bool updatersHaveHoles_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::size_t liveCount_ = 0;
+    // Scratch kept between calls, so switching objects on and off and copying
+    // templates reuse their buffers instead of allocating every time.
+    // changed_ works as a stack: a hook that switches other objects appends
+    // past the entries still being run and takes its own off again.
+    std::vector<GameObject*> changed_;
+    // Source -> copy of the tree being copied; filled and used up before any
+    // hook runs, so a hook that copies again may reuse it.
+    CloneMap cloneMap_;
+    // Deleted objects, emptied but with their buffers (component and child
+    // lists, name, tag) kept: the next copies are made in them. Those with
+    // room for many children (a block's root) are kept apart for the next
+    // object with many. Not in sanitizer builds, where a deleted object must
+    // be freed memory.
+    std::vector<GameObject*> shells_;
+    std::vector<GameObject*> roomyShells_;
+    static constexpr std::size_t kMaxShells = 4096;
+    static constexpr std::size_t kFewParts = 4;  // children or components: most objects have no more
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ public:
             for (int lane = 0; lane < kLaneCount; ++lane) cell(root, r, lane);
         gates(root);
         rideCoins(root);
-        root.children.push_back(endVolume());
+        root.children.push_back(endVolume(static_cast<float>(kBlockRows) * kRowStep, g_.line));
         root.children[0] = header();
         return root;
     }
@@ -146,7 +146,9 @@ private:
     }
 
     // The coins of a rocket ride are one group (CoinHeader): they stay off
-    // until the group comes within sight of the camera.
+    // until the group comes within sight of the camera. They reach past the
+    // block, so the group has an end volume of its own just past its last
+    // coin: the sweeper deletes it there, once the ride has gone by.
     void rideCoins(DataNode& root) const {
         if (!g_.hasRideCoins) return;
         const RideCoins& c = g_.rideCoins;
@@ -157,24 +159,28 @@ private:
         header.file = g_.file;
         header.line = c.line;
         group.children.push_back(std::move(header));
+        int last = c.from;
         for (int r = c.from; r <= c.to; r += c.every) {
             DataNode coin = use(kCoinTemplate, "coin", rowX(r) + kRowStep / 2, c.y, kLaneZ[c.lane], c.line);
             coin.attrs.emplace_back("active", "0");
             group.children.push_back(std::move(coin));
+            last = r;
         }
+        group.children.push_back(endVolume(rowX(last + 1), c.line));
         root.children.push_back(std::move(group));
     }
 
-    // The sweeper deletes the block when it reaches this volume at the block's end.
-    DataNode endVolume() const {
-        DataNode n = node("object", "brocoli", g_.line);
+    // The sweeper deletes this volume's parent (the block, or a rocket ride's
+    // coins) when it reaches the volume at x.
+    DataNode endVolume(float x, int line) const {
+        DataNode n = node("object", "brocoli", line);
         n.attrs.emplace_back("tag", "brocoli");
-        n.attrs.emplace_back("pos", vec(static_cast<float>(kBlockRows) * kRowStep, 20, 0));
+        n.attrs.emplace_back("pos", vec(x, 20, 0));
         DataNode v;
         v.keyword = "Volume";
         v.attrs.emplace_back("size", vec(20, 60, 120));
         v.file = g_.file;
-        v.line = g_.line;
+        v.line = line;
         n.children.push_back(std::move(v));
         return n;
     }

@@ -1,9 +1,10 @@
 // The course driven by a stand-in sweeper that rides along it frame by
-// frame, with real trigger volumes: segments retire behind it, blocks are
-// deleted once passed, and a steady frame (rays, spinning coins, volumes)
-// allocates nothing.
+// frame, with real trigger volumes: segments retire behind it, blocks and
+// a rocket ride's coins are deleted once passed, and a steady frame (rays,
+// spinning coins, volumes, a segment moved on) allocates nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -118,6 +119,39 @@ TEST_F(CourseSweep, SegmentsRetireAndBlocksGoBehindTheRider) {
     EXPECT_LT(tm().xpos - rider_->localPosition().x, 3 * game::kLongStep + 400);
 }
 
+// A rocket ride's coins reach past their block; they stay for the whole
+// ride and go once the sweeper has passed the last of them.
+TEST_F(CourseSweep, ARocketRidesCoinsGoOnceTheSweeperIsPastThem) {
+    rider_->child("probe")->setActive(false);
+    int withCoins = -1;
+    for (int i = 45; i <= 50 && withCoins < 0; ++i)
+        if (tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) withCoins = i;
+    ASSERT_GE(withCoins, 0);
+    tm().highary.fill(withCoins);
+    tm().highbid = 0;
+    const float blockX = 8000;
+    tm().AddHighBlock(static_cast<int>(blockX), 1);
+    const eng::ObjRef block(tm().block(tm().bid - 1));
+    const eng::ObjRef coins(road_->child("hCoins"));
+    ASSERT_TRUE(coins);
+    float lastCoinX = 0;
+    for (const eng::GameObject* c : coins->children())
+        if (c->hasTag("gold")) lastCoinX = std::max(lastCoinX, c->worldPosition().x);
+    ASSERT_GT(lastCoinX, blockX + 3200) << "the ride's coins reach past the block";
+
+    bool blockWentFirst = false;
+    float sweeperX = 0;
+    while (coins && sweeperX < lastCoinX + 400) {
+        ride(11);
+        sweeperX = rider_->localPosition().x - 300;
+        if (coins && !block) blockWentFirst = true;
+    }
+    EXPECT_TRUE(blockWentFirst) << "the coins outlive their block";
+    ASSERT_FALSE(coins) << "the ride's coins are still there with the sweeper at " << sweeperX;
+    EXPECT_GT(sweeperX, lastCoinX) << "the coins went before the sweeper passed the last one";
+    EXPECT_EQ(road_->child("hCoins"), nullptr);
+}
+
 TEST_F(CourseSweep, ASteadyFrameAllocatesNothing) {
     // Warm up: first frames start components and grow buffers.
     for (int i = 0; i < 5; ++i) ride(11);
@@ -128,9 +162,23 @@ TEST_F(CourseSweep, ASteadyFrameAllocatesNothing) {
     gCounting = false;
     EXPECT_EQ(gAllocations.load(), 0);
     EXPECT_LT(rider_->localPosition().x + 51, tm().block(0)->worldPosition().x);
+    // Retiring a segment switches it off and a pool segment on at the far
+    // end: nothing to allocate either, when no block comes with it (every
+    // second one). Straight to the track manager: the spy on the course
+    // root writes down the messages it sees.
+    ASSERT_EQ(tm().tid % 2, 1) << "the next segment gets a block";
+    const int oldest = (tm().tid + game::kTrackOrderLength - 3) % game::kTrackOrderLength;
+    const std::string retired = "track" + std::to_string(oldest);
+    const std::string next = "track" + std::to_string(tm().tid);
+    gCounting = true;
+    tm().JoinTrack(retired);
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+    ASSERT_NE(road_->child(next), nullptr);
+    EXPECT_TRUE(road_->child(next)->activeInHierarchy());
+    EXPECT_EQ(liveSegments(), 3);
     // The counter does see allocations: laying a block makes a copy.
     gCounting = true;
-    retireOldest();
     retireOldest();
     gCounting = false;
     EXPECT_GT(gAllocations.load(), 100);

@@ -2,6 +2,8 @@
 // laid, they come alive only once the camera is within 6000 of them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/rider/coin_header.h"
 #include "tests/world/world_fixture.h"
 
@@ -22,13 +24,23 @@ TEST_F(WorldTest, RideCoinsComeAliveWithinSightOfTheCamera) {
     ASSERT_NE(coins->get<game::CoinHeader>(), nullptr);
     const float x = coins->worldPosition().x;
 
+    // The group also holds its end volume, which is always on.
+    const auto coinsOn = [&] {
+        int on = 0, all = 0;
+        for (const eng::GameObject* c : coins->children()) {
+            if (!c->hasTag("gold")) continue;
+            ++all;
+            if (c->activeSelf()) ++on;
+        }
+        return std::pair{on, all};
+    };
     eng::GameObject* cmr = riderAt({x - 6500, 0, 0});
     rt_.step();
-    for (const eng::GameObject* c : coins->children()) EXPECT_FALSE(c->activeSelf());
+    EXPECT_EQ(coinsOn().first, 0);
     cmr->setWorldPosition({x - 5900, 0, 0});
     rt_.step();
-    for (const eng::GameObject* c : coins->children()) EXPECT_TRUE(c->activeSelf());
-    EXPECT_GT(coins->childCount(), 10u);
+    EXPECT_EQ(coinsOn().first, coinsOn().second);
+    EXPECT_GT(coinsOn().second, 10);
 }
 
 }  // namespace
