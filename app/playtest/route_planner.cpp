@@ -146,7 +146,8 @@ bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, st
     const eng::Aabb me = after.box();
     const float probeFrom = after.x + RiderModel::kProbeAhead;
     const float probeTo = probeFrom + RiderModel::kProbeLength;
-    const bool probing = after.atRideHeight() && after.lift == 0;
+    // In the air too: the probe goes up with the scooter, at the volume's height.
+    const bool probing = after.atRideHeight();
     const float probeY = RiderModel::kProbeY + after.lift;
     for (std::size_t k = from; k < things_.size(); ++k) {
         const Thing& t = things_[k];
