@@ -1,6 +1,7 @@
 #pragma once
 // The bob of a floating pickup: 15 frames up, one at the top, 15 down, one at
 // the bottom, 32 frames a cycle.
+#include "engine/core/game_object.h"
 
 namespace game {
 
@@ -17,6 +18,15 @@ inline float bobStep(int& count, int& direct, float step) {
     if (--count > 0) return -step;
     direct = 1;
     return 0;
+}
+
+// One frame of the bob applied to the pickup's object.
+inline void bobObject(eng::GameObject& o, int& count, int& direct, float step) {
+    const float dy = bobStep(count, direct, step);
+    if (dy == 0) return;
+    eng::Vec3 p = o.localPosition();
+    p.y += dy;
+    o.setLocalPosition(p);
 }
 
 }  // namespace game

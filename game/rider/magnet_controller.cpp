@@ -1,6 +1,5 @@
 #include "game/rider/magnet_controller.h"
 
-#include "engine/core/game_object.h"
 #include "game/rider/bob_step.h"
 
 namespace game {
@@ -10,12 +9,6 @@ void MagnetController::describe(eng::ClassBuilder<MagnetController>& b) {
     b.field("direct", &MagnetController::direct);
 }
 
-void MagnetController::update() {
-    const float dy = bobStep(count, direct, kStep);
-    if (dy == 0) return;
-    eng::Vec3 p = object().localPosition();
-    p.y += dy;
-    object().setLocalPosition(p);
-}
+void MagnetController::update() { bobObject(object(), count, direct, kStep); }
 
 }  // namespace game
