@@ -67,6 +67,8 @@ public:
     std::string getString(std::string_view key) const override { return inner_.getString(key); }
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
+    void beginBatch() override { inner_.beginBatch(); }
+    void endBatch() override { inner_.endBatch(); }
 
 private:
     eng::KeyValueStore& inner_;

@@ -15,6 +15,24 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual std::string getString(std::string_view key) const = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // Writes between these two land together or not at all (a purchase takes
+    // the coins and gives what was bought in one step). Batches may nest: the
+    // outermost end makes them durable.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+};
+
+// A batch for the life of a scope.
+class StoreBatch {
+public:
+    explicit StoreBatch(KeyValueStore& store) : store_(store) { store_.beginBatch(); }
+    ~StoreBatch() { store_.endBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 }  // namespace eng

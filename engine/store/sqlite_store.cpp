@@ -449,20 +449,39 @@ void SqliteStore::setString(std::string_view key, std::string_view value) {
     finishWrite(putText_, key, rc);
 }
 
+// One transaction for the writes of the batch, synced at its end.
+void SqliteStore::beginBatch() {
+    if (batchDepth_++ > 0 || !db_) return;
+    // Refused (a read-only file): the writes go one by one and fail as usual.
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_ || sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const std::string detail = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    reportWriteFailure("a purchase", detail);
+}
+
 void SqliteStore::finishWrite(sqlite3_stmt* statement, std::string_view key, int bindResult) {
-    // One autocommitted statement is one transaction, synced before step returns.
+    // One autocommitted statement is one transaction, synced before step
+    // returns (inside a batch, the batch's end is).
     const int rc = bindResult == SQLITE_OK ? sqlite3_step(statement) : bindResult;
     const std::string detail = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return;
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    reportWriteFailure("\"" + printable(key) + "\"", detail);
+}
 
+void SqliteStore::reportWriteFailure(const std::string& what, const std::string& detail) {
     // The value stays in memory either way; say so once rather than on every
     // coin picked up while the disk is full.
     if (writeFailureReported_) return;
     writeFailureReported_ = true;
-    *messages_ << "profile: could not save \"" << printable(key) << "\" to " << path_ << " (" << detail
+    *messages_ << "profile: could not save " << what << " to " << path_ << " (" << detail
                << "); the game goes on, but changes may be lost when it closes\n"
                << std::flush;
 }

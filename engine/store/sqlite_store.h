@@ -60,6 +60,8 @@ public:
     void setInt(std::string_view key, int value) override;
     std::string getString(std::string_view key) const override;
     void setString(std::string_view key, std::string_view value) override;
+    void beginBatch() override;
+    void endBatch() override;
 
     const std::string& path() const { return path_; }
 
@@ -71,6 +73,7 @@ private:
     int connect(const SqliteStoreOptions& options, std::string& error);
     void disconnect();
     void finishWrite(sqlite3_stmt* statement, std::string_view key, int bindResult);
+    void reportWriteFailure(const std::string& what, const std::string& detail);
 
     std::string path_;
     std::ostream* messages_;
@@ -79,6 +82,7 @@ private:
     sqlite3_stmt* putInt_ = nullptr;
     sqlite3_stmt* putText_ = nullptr;
     bool writeFailureReported_ = false;
+    int batchDepth_ = 0;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> strings_;
 };

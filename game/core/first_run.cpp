@@ -4,6 +4,8 @@ namespace game {
 
 void initialiseFirstRun(eng::KeyValueStore& store) {
     if (store.getInt("kvbirth") == 1) return;
+    // All of it or nothing: the marker never stands without the values.
+    eng::StoreBatch firstRun(store);
     store.setInt("record", 0);
     store.setInt("gold", 0);
     store.setInt("pizza", 0);

@@ -210,9 +210,12 @@ void GameCameraManager::finish() {
 void GameCameraManager::AddWins() {
     eng::KeyValueStore& store = rt().store();
     if (infos.size() < 2) return;
-    if (infos[0] > store.getInt("record")) store.setInt("record", infos[0]);
-    store.setInt("gold", store.getInt("gold") + infos[1]);
-    store.setInt("ttlgld", store.getInt("ttlgld") + infos[1]);
+    {
+        eng::StoreBatch run(store);  // the record and both coin totals together
+        if (infos[0] > store.getInt("record")) store.setInt("record", infos[0]);
+        store.setInt("gold", store.getInt("gold") + infos[1]);
+        store.setInt("ttlgld", store.getInt("ttlgld") + infos[1]);
+    }
     eng::send(gameCnvs, "SaveAchValues"_n);
 }
 

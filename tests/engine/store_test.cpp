@@ -191,6 +191,37 @@ TEST_F(SqliteStoreTest, FileIsMarkedOursInWalModeWithStrictTablesAndEveryWriteIs
     EXPECT_NE(raw.tryExec("INSERT INTO int_values VALUES ('bad', 'not a number')"), SQLITE_OK);
 }
 
+// A batch's writes land together: another connection sees none of them
+// until the outermost batch ends, then all; the store itself reads them at once.
+TEST_F(SqliteStoreTest, ABatchLandsWholeAtItsEnd) {
+    auto store = open();
+    ASSERT_TRUE(store);
+    store->setInt("gold", 500);
+    RawDb raw(profile());
+    const auto gold = [&] { return raw.queryInt("SELECT value FROM int_values WHERE key = 'gold'"); };
+    const auto level = [&] { return raw.queryInt("SELECT count(*) FROM int_values WHERE key = 'e1'"); };
+    {
+        eng::StoreBatch purchase(*store);
+        store->setInt("gold", 0);
+        {
+            eng::StoreBatch inner(*store);
+            store->setInt("e1", 1);
+        }
+        EXPECT_EQ(store->getInt("gold"), 0);
+        EXPECT_EQ(store->getInt("e1"), 1);
+        EXPECT_EQ(gold(), 500) << "not on disk before the batch ends";
+        EXPECT_EQ(level(), 0) << "an inner batch's end does not commit";
+    }
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(level(), 1);
+    store->setInt("gold", 7);  // and single writes go on one by one
+    EXPECT_EQ(gold(), 7);
+    store.reset();
+    auto reopened = open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt("e1"), 1);
+}
+
 TEST_F(SqliteStoreTest, ReadsComeFromMemoryLoadedAtOpen) {
     {
         auto store = open();
@@ -396,6 +427,25 @@ TEST_F(SqliteStoreTest, FullDiskIsReportedOnceAndValuesStayInMemory) {
         EXPECT_EQ(store->getInt("int" + std::to_string(i)), i * 11);
     }
     // The file itself is still sound: nothing half-written.
+    store.reset();
+    messages.str("");
+    auto reopened = open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(RawDb(profile()).queryText("PRAGMA quick_check"), "ok");
+}
+
+TEST_F(SqliteStoreTest, AFullDiskUnderBatchesIsReportedOnceAndLeavesTheFileSound) {
+    auto store = open({.readOnly = false, .maxPageCount = 1});
+    ASSERT_TRUE(store);
+    const std::string big(600, 'x');
+    for (int i = 0; i < 30; ++i) {
+        eng::StoreBatch purchase(*store);
+        store->setString("text" + std::to_string(i), big);
+        store->setInt("int" + std::to_string(i), i);
+    }
+    EXPECT_EQ(lines(messages.str()).size(), 1u) << messages.str();
+    EXPECT_EQ(store->getInt("int29"), 29) << "kept in memory";
     store.reset();
     messages.str("");
     auto reopened = open();
