@@ -1,6 +1,7 @@
 #include "game/core/text_tables.h"
 
 #include "game/menus/menus_texts.h"
+#include "game/menus/shop_texts.h"
 #include "game/runflow/runflow_texts.h"
 
 namespace game::texts {
@@ -25,6 +26,8 @@ std::vector<TextTable> allTables() {
         {"continue offer", kContinueOffer},
         {"mission pause panel", kMissionPause},
         {"home screen", kHomeScreen},
+        {"home shop page", kShopPage},
+        {"character page", kCharacterPage},
     };
 }
 

@@ -3,17 +3,25 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/menus/menus_texts.h"
+#include "game/menus/shop_texts.h"
 #include "game/runflow/panels.h"
 
 namespace game {
 
 void MenuCaption::describe(eng::ClassBuilder<MenuCaption>& b) {
+    b.field("table", &MenuCaption::table);
     b.field("txt", &MenuCaption::txt);
     b.validate<&MenuCaption::validateData>();
 }
 
+const Localized* MenuCaption::row() const {
+    if (table == "home") return texts::homeCaption(txt);
+    if (table == "shop") return texts::shopCaption(txt);
+    return nullptr;
+}
+
 void MenuCaption::onEnable() {
-    if (const Localized* row = texts::homeCaption(txt)) panels::setText(&object(), pick(*row, currentLanguage(rt().store())));
+    if (const Localized* r = row()) panels::setText(&object(), pick(*r, currentLanguage(rt().store())));
 }
 
 bool MenuCaption::validateData(eng::Runtime&, std::string& error) const {
@@ -21,8 +29,12 @@ bool MenuCaption::validateData(eng::Runtime&, std::string& error) const {
         error = "MenuCaption needs a Text on its object";
         return false;
     }
-    if (texts::homeCaption(txt)) return true;
-    error = "MenuCaption: no home text named '" + txt + "'";
+    if (table != "home" && table != "shop") {
+        error = "MenuCaption: table is home or shop, not '" + table + "'";
+        return false;
+    }
+    if (row()) return true;
+    error = "MenuCaption: no " + table + " text named '" + txt + "'";
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/core/language.h"
 #include "game/core/text_tables.h"
+#include "game/menus/chars_texts.h"
 
 namespace game::texts {
 
@@ -65,6 +66,8 @@ inline constexpr HomeCaptionRow kHomeCaptionRows[] = {
     {"ranks", &kHomeRanks},       {"riders", &kHomeRiders},     {"shop", &kHomeShop},
     {"missions", &kHomeMissions}, {"options", &kOptionsTitle},  {"warning", &kHomeWarning},
     {"dailytitle", &kHomeDailyTitle}, {"achievementstitle", &kHomeAchievementsTitle}, {"later", &kHomeLater},
+    // The character page (game/menus/chars_texts.h).
+    {"notenough", &kCharsNotEnough}, {"charshint", &kCharsHint},
 };
 
 // The row of a caption name, or nullptr.

@@ -3,10 +3,14 @@
 #include "engine/core/component_registry.h"
 #include "game/core/demo_components.h"
 #include "game/menus/blurly_manager.h"
+#include "game/menus/boost_header.h"
+#include "game/menus/boost_hit_head.h"
 #include "game/menus/boost_war_head.h"
 #include "game/menus/button_header.h"
 #include "game/menus/button_header_rh.h"
 #include "game/menus/button_tag_sender.h"
+#include "game/menus/carrier_manager.h"
+#include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_showcase.h"
@@ -22,6 +26,7 @@
 #include "game/menus/pressed_button.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
+#include "game/menus/shop_head_manager.h"
 #include "game/menus/up_menu_manager.h"
 #include "game/menus/up_right_head.h"
 #include "game/menus/up_upper_head.h"
@@ -36,6 +41,12 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<BlurlyManager>();
     r.add<HomeShowcase>();
     r.add<MenuCaption>();
+    // The home shop page.
+    r.add<ShopHeadManager>();
+    r.add<BoostHeader>();
+    r.add<BoostHitHead>();
+    r.add<CarrierManager>();
+    r.add<CharSelectUpper>();
     // Button relays.
     r.add<ButtonHeader>();
     r.add<ButtonHeaderRh>();

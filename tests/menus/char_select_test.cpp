@@ -1,0 +1,335 @@
+// The character page of the home scene on the game's own data: browsing by
+// arrows, icons, swipes and keys, buying and choosing riders, and what the
+// profile keeps of it.
+#include <string>
+#include <vector>
+
+#include "game/menus/carrier_manager.h"
+#include "game/rider/character_anim_manager.h"
+#include "tests/menus/home_fixture.h"
+
+namespace {
+
+using game::CarrierManager;
+using game::UpMenuManager;
+
+constexpr const char* kAllOwned = "1;1;1;1;1;1;1;1;1;1;1;1;";
+
+class CharSelect : public menustest::HomeFixture {
+protected:
+    // The home screen with a profile that is not a first launch ("kvbirth").
+    void openWith(const std::string& states, int gold, int active = 0) {
+        store.setInt("kvbirth", 1);
+        store.setString("statechars", states);
+        store.setInt("gold", gold);
+        store.setInt("actcharid", active);
+        openMainMenu();
+    }
+    void openPage() {
+        rt().input.setScreenSize(1280, 720);
+        tap("mainmenu/downer/celect");
+        step(20);
+        ASSERT_EQ(values().pageState, UpMenuManager::kRidersPage);
+    }
+    CarrierManager& carrier() { return *ui("charselect")->get<CarrierManager>(); }
+    int browsed() { return carrier().characterid; }
+    std::string name() { return text(ui("charselect/on/name")); }
+    // The rider sitting on a scooter model (the showcase's or the run's).
+    static eng::GameObject* riderOn(eng::GameObject* moto) {
+        auto* seat = moto ? moto->get<game::CharacterAnimManager>() : nullptr;
+        eng::GameObject* anchor = seat ? seat->cern.get() : nullptr;
+        return anchor && anchor->parent() ? anchor->parent()->child("chr") : nullptr;
+    }
+    eng::GameObject* showcaseRider() { return riderOn(stage("showcase/moto")); }
+    void swipe(float x0, float y, float dx, bool keepMoving = false) {
+        rt().input.touchBegin(0, {x0, y});
+        step();
+        rt().input.touchMove(0, {x0 + dx, y});
+        step();
+        if (keepMoving) {
+            rt().input.touchMove(0, {x0 + 2 * dx, y});
+            step();
+            rt().input.touchMove(0, {x0 + 3 * dx, y});
+            step();
+        }
+        rt().input.touchEnd(0, {x0 + (keepMoving ? 3 : 1) * dx, y});
+        step(30);
+    }
+};
+
+TEST_F(CharSelect, OpensOnTheActiveRiderAndClosesWithTheBackButton) {
+    openWith(kAllOwned, 500, 4);
+    openPage();
+    EXPECT_TRUE(shown(ui("charselect")));
+    EXPECT_EQ(browsed(), 4);
+    EXPECT_EQ(name(), "HERO FUNK");
+    EXPECT_EQ(text(ui("charselect/pricebox/price/sec")), "SELECTED");
+    EXPECT_TRUE(shown(ui("charselect/charbar/ch4/tick")));
+    EXPECT_FALSE(shown(ui("charselect/charbar/ch3/tick")));
+    EXPECT_EQ(text(ui("charselect/upper/gold/txt")), "500");
+
+    tap("charselect/card/cswex");
+    EXPECT_EQ(values().pageState, UpMenuManager::kNoPage);
+    EXPECT_FALSE(shown(ui("charselect")));
+}
+
+TEST_F(CharSelect, ArrowsBrowseOneRiderAndStopAtTheEnds) {
+    openWith(kAllOwned, 0, 0);
+    openPage();
+    tap("charselect/lf");
+    step(30);
+    EXPECT_EQ(browsed(), 0) << "nothing before the first rider";
+
+    tap("charselect/rh");
+    step(30);
+    EXPECT_EQ(browsed(), 1);
+    EXPECT_EQ(name(), "SKULL GIRL");
+    EXPECT_EQ(text(ui("charselect/pricebox/price/sec")), "SELECT");
+    EXPECT_EQ(showcaseRider()->localPosition().y, game::CharacterAnimManager::characterOffset(1).y);
+
+    tap("charselect/charbar/ch11");
+    step(30);
+    EXPECT_EQ(browsed(), 11);
+    tap("charselect/rh");
+    step(30);
+    EXPECT_EQ(browsed(), 11) << "nothing after the last rider";
+    tap("charselect/lf");
+    step(30);
+    EXPECT_EQ(browsed(), 10);
+    EXPECT_EQ(store.getInt("actcharid"), 0) << "browsing chooses nobody";
+}
+
+TEST_F(CharSelect, TheIconBarJumpsAndTheSixthRidersNameSitsHigher) {
+    openWith(kAllOwned, 0, 0);
+    openPage();
+    tap("charselect/charbar/ch6");
+    step(30);
+    EXPECT_EQ(browsed(), 6);
+    EXPECT_EQ(name(), "JOE");
+    EXPECT_FLOAT_EQ(ui("charselect/on")->localPosition().y, 30);
+    tap("charselect/charbar/ch5");
+    step(30);
+    EXPECT_EQ(browsed(), 5);
+    EXPECT_FLOAT_EQ(ui("charselect/on")->localPosition().y, -50);
+}
+
+TEST_F(CharSelect, TheIconBarScrollsTowardsTheBrowsedRider) {
+    // From the first rider's place (800) the bar moves left once the player
+    // browses past the fourth rider, and stays while it is in view.
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(0, 0), 800);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(0, 750), 0);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(4, 800), -80);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(4, -100), 100);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(4, 0), 0);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(8, 0), -180);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(11, -700), -60);
+    EXPECT_FLOAT_EQ(CarrierManager::barScroll(12, 0), 0);
+
+    openWith(kAllOwned, 0, 3);
+    openPage();
+    const float before = ui("charselect/charbar")->localPosition().x;
+    for (int i = 0; i < 4; ++i) {
+        tap("charselect/rh");
+        step(30);
+    }
+    ASSERT_EQ(browsed(), 7);
+    EXPECT_LT(ui("charselect/charbar")->localPosition().x, before);
+}
+
+struct SwipeCase {
+    const char* what;
+    float y;
+    float dx;
+    bool keepMoving;
+    int expected;  // browsed rider afterwards, from rider 5
+};
+
+TEST_F(CharSelect, SwipesInTheMiddleBandBrowse) {
+    // 1280x720: the band runs from 4/16 (180) to 11/16 (495) of the height.
+    const SwipeCase cases[] = {
+        {"40 pixels is too short", 300, -40, false, 5},
+        {"50 pixels to the left: the next rider", 300, -50, false, 6},
+        {"one swipe however far the finger goes on", 300, -50, true, 6},
+        {"to the right: the previous rider", 300, 60, false, 4},
+        {"starting in the lowest quarter", 170, -80, false, 5},
+        {"starting above 11/16 of the height", 500, -80, false, 5},
+    };
+    openWith(kAllOwned, 0, 5);
+    openPage();
+    for (const SwipeCase& c : cases) {
+        tap("charselect/charbar/ch5");
+        step(30);
+        ASSERT_EQ(browsed(), 5);
+        swipe(640, c.y, c.dx, c.keepMoving);
+        EXPECT_EQ(browsed(), c.expected) << c.what;
+    }
+}
+
+TEST_F(CharSelect, KeysBrowseAndEscapeCloses) {
+    openWith(kAllOwned, 0, 2);
+    openPage();
+    rt().input.pressKey(eng::Key::D);
+    step(30);
+    EXPECT_EQ(browsed(), 3);
+    rt().input.pressKey(eng::Key::A);
+    step(30);
+    rt().input.pressKey(eng::Key::A);
+    step(30);
+    EXPECT_EQ(browsed(), 1);
+    rt().input.pressKey(eng::Key::Escape);
+    step();
+    EXPECT_EQ(values().pageState, UpMenuManager::kNoPage);
+    EXPECT_FALSE(shown(ui("charselect")));
+    // Closed, the keys leave the riders alone.
+    rt().input.pressKey(eng::Key::D);
+    step(30);
+    EXPECT_EQ(store.getInt("actcharid"), 2);
+    EXPECT_EQ(showcaseRider()->localPosition().y, game::CharacterAnimManager::characterOffset(2).y);
+}
+
+TEST_F(CharSelect, BuyingWithEnoughCoinsTakesThePriceAndChoosesTheRider) {
+    openWith("", 12000, 0);  // an empty list: only the first rider owned
+    openPage();
+    tap("charselect/charbar/ch1");
+    step(30);
+    EXPECT_EQ(text(ui("charselect/pricebox/price/cnt")), "12,000");
+    EXPECT_TRUE(shown(ui("charselect/pricebox/price/cnt")));
+    EXPECT_FALSE(shown(ui("charselect/pricebox/price/sec")));
+
+    tap("charselect/pricebox/price");
+    EXPECT_EQ(store.getInt("gold"), 0);
+    EXPECT_EQ(store.getString("statechars"), "1;1;0;0;0;0;0;0;0;0;0;0;");
+    EXPECT_EQ(store.getInt("actcharid"), 1);
+    EXPECT_EQ(text(ui("charselect/upper/gold/txt")), "0");
+    EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "0") << "the home counter follows";
+    EXPECT_EQ(text(ui("charselect/pricebox/price/sec")), "SELECTED");
+    EXPECT_TRUE(shown(ui("charselect/charbar/ch1/tick")));
+    EXPECT_FALSE(shown(ui("charselect/charbar/ch0/tick")));
+    step(45);
+    EXPECT_TRUE(shown(ui("charselect/cnft"))) << "confetti half a second later";
+    step(130);
+    EXPECT_FALSE(shown(ui("charselect/cnft")));
+}
+
+TEST_F(CharSelect, TooFewCoinsChangeNothing) {
+    openWith("1;0;0;0;0;0;0;0;0;0;0;0;", 124999, 0);
+    openPage();
+    tap("charselect/charbar/ch11");
+    step(30);
+    EXPECT_EQ(text(ui("charselect/pricebox/price/cnt")), "125,000");
+    EXPECT_FLOAT_EQ(ui("charselect/pricebox/price/cnt")->localPosition().x, 110);
+    tap("charselect/pricebox/price");
+    EXPECT_EQ(store.getInt("gold"), 124999);
+    EXPECT_EQ(store.getString("statechars"), "1;0;0;0;0;0;0;0;0;0;0;0;");
+    EXPECT_EQ(store.getInt("actcharid"), 0);
+    EXPECT_TRUE(shown(ui("charselect/wrnng")));
+    EXPECT_EQ(audio.history().back(), "ui/fail");
+    // Pressing "price" on the active rider changes nothing either.
+    tap("charselect/charbar/ch0");
+    step(30);
+    EXPECT_FALSE(shown(ui("charselect/wrnng")));
+    tap("charselect/pricebox/price");
+    EXPECT_EQ(store.getInt("actcharid"), 0);
+    EXPECT_EQ(store.getInt("gold"), 124999);
+}
+
+TEST_F(CharSelect, ALockedRiderCannotBeChosenByAnyButton) {
+    openWith("1;0;0;0;0;0;0;0;0;0;0;0;", 0, 0);
+    openPage();
+    for (const char* n : {"ch3", "rh"}) {
+        tap(std::string("charselect/charbar/ch3"));
+        step(30);
+        carrier().PressedButton("price");
+        eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string(n)});
+        step(30);
+        carrier().PressedButton("price");
+    }
+    EXPECT_EQ(store.getInt("actcharid"), 0);
+    EXPECT_EQ(store.getString("statechars"), "1;0;0;0;0;0;0;0;0;0;0;0;");
+}
+
+TEST_F(CharSelect, TheChosenRiderRidesTheNextRunAndStandsOnTheShowcase) {
+    openWith(kAllOwned, 0, 0);
+    openPage();
+    tap("charselect/charbar/ch7");
+    step(30);
+    tap("charselect/pricebox/price");
+    EXPECT_EQ(store.getInt("actcharid"), 7);
+    const float seat7 = game::CharacterAnimManager::characterOffset(7).y;
+    ASSERT_NE(seat7, game::CharacterAnimManager::characterOffset(0).y) << "pick a rider with a seat of its own";
+
+    tap("charselect/card/cswex");
+    step(30);
+    EXPECT_FLOAT_EQ(showcaseRider()->localPosition().y, seat7);
+
+    load(1);
+    step(3);
+    eng::GameObject* moto = rt().world.find("rider/h/v/s/chr/vhr/moto");
+    ASSERT_NE(moto, nullptr);
+    ASSERT_NE(riderOn(moto), nullptr);
+    EXPECT_FLOAT_EQ(riderOn(moto)->localPosition().y, seat7);
+    load(0);
+    step(3);
+    EXPECT_FLOAT_EQ(showcaseRider()->localPosition().y, seat7);
+}
+
+TEST_F(CharSelect, ClosingWhileBrowsingPutsTheOwnRiderBack) {
+    openWith(kAllOwned, 0, 9);
+    openPage();
+    tap("charselect/charbar/ch11");
+    step(30);
+    EXPECT_FLOAT_EQ(showcaseRider()->localPosition().y, game::CharacterAnimManager::characterOffset(11).y);
+    tap("charselect/card/cswex");
+    step(30);
+    EXPECT_FLOAT_EQ(showcaseRider()->localPosition().y, game::CharacterAnimManager::characterOffset(9).y);
+    EXPECT_EQ(store.getInt("actcharid"), 9);
+}
+
+TEST_F(CharSelect, BoughtRidersSurviveAReloadOfTheScene) {
+    openWith("", 20000, 0);
+    openPage();
+    tap("charselect/charbar/ch2");
+    step(30);
+    tap("charselect/pricebox/price");
+    ASSERT_EQ(store.getInt("gold"), 3000);
+    tap("charselect/card/cswex");
+    step(30);
+    reopenHome();
+    step(kSettleFrames);
+    openPage();
+    EXPECT_EQ(browsed(), 2);
+    EXPECT_EQ(text(ui("charselect/pricebox/price/sec")), "SELECTED");
+    tap("charselect/charbar/ch0");
+    step(30);
+    EXPECT_TRUE(shown(ui("charselect/pricebox/price/sec"))) << "the first rider is still owned";
+    tap("charselect/charbar/ch3");
+    step(30);
+    EXPECT_TRUE(shown(ui("charselect/pricebox/price/cnt"))) << "the fourth is still locked";
+    EXPECT_EQ(text(ui("charselect/upper/gold/txt")), "3,000");
+}
+
+TEST(CharSelectStates, TheSavedListReadsAsTheProfileRulesSay) {
+    struct Case {
+        const char* saved;
+        std::vector<int> owned;  // the first entries; the rest read 0
+    } const cases[] = {
+        {"", {1}},                            // empty: only the first rider
+        {"1;1;1;1;1;1;1;1;1;1;1;1;", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"1;1;1", {1, 1}},                    // the last entry lost without its ';'
+        {"1;x;1;;1 ;1;", {1, 0, 1, 0, 0, 1}}, // junk entries read 0
+        {"junk", {}},                         // nothing closed by ';': nothing owned
+        {"1;1;1;1;1;1;1;1;1;1;1;1;1;1;", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> got = CarrierManager::readStates(c.saved);
+        ASSERT_EQ(got.size(), 12u) << c.saved;
+        for (std::size_t i = 0; i < 12; ++i)
+            EXPECT_EQ(got[i], i < c.owned.size() ? c.owned[i] : 0) << "'" << c.saved << "' entry " << i;
+    }
+    EXPECT_EQ(CarrierManager::priceOf(0), 0);
+    EXPECT_EQ(CarrierManager::priceOf(1), 12000);
+    EXPECT_EQ(CarrierManager::priceOf(11), 125000);
+    EXPECT_EQ(CarrierManager::priceOf(12), 0);
+}
+
+}  // namespace
