@@ -1,6 +1,7 @@
 #include "game/core/text_tables.h"
 
 #include "game/menus/menus_texts.h"
+#include "game/menus/options_texts.h"
 #include "game/menus/shop_texts.h"
 #include "game/runflow/runflow_texts.h"
 
@@ -21,6 +22,7 @@ std::vector<TextTable> allTables() {
     return {
         {"options page", kOptionsPage},
         {"language list", kLanguageList},
+        {"options page links", kOptionsLinks},
         {"classic home menu", kClassicMenu},
         {"tap to play", kTapToPlayCaption},
         {"continue offer", kContinueOffer},

@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/menus/menus_texts.h"
+#include "game/menus/options_texts.h"
 #include "game/menus/shop_texts.h"
 #include "game/runflow/panels.h"
 
@@ -17,6 +18,7 @@ void MenuCaption::describe(eng::ClassBuilder<MenuCaption>& b) {
 const Localized* MenuCaption::row() const {
     if (table == "home") return texts::homeCaption(txt);
     if (table == "shop") return texts::shopCaption(txt);
+    if (table == "options") return texts::optionsCaption(txt);
     return nullptr;
 }
 
@@ -29,8 +31,8 @@ bool MenuCaption::validateData(eng::Runtime&, std::string& error) const {
         error = "MenuCaption needs a Text on its object";
         return false;
     }
-    if (table != "home" && table != "shop") {
-        error = "MenuCaption: table is home or shop, not '" + table + "'";
+    if (table != "home" && table != "shop" && table != "options") {
+        error = "MenuCaption: table is home, shop or options, not '" + table + "'";
         return false;
     }
     if (row()) return true;

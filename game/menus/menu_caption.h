@@ -1,7 +1,8 @@
 #pragma once
 // A caption of the home scene: whenever its object is shown it writes its
 // text (the row `txt` of the table `table`: "home" for the home texts,
-// game/menus/menus_texts.h, "shop" for the shop page's, shop_texts.h) in the
+// game/menus/menus_texts.h, "shop" for the shop page's, shop_texts.h,
+// "options" for the options page's links, options_texts.h) in the
 // player's language into its own Text. An unknown table or row stops the boot.
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
 #include "game/menus/down_cnvs_manager.h"
+#include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
 #include "game/menus/home_video_button.h"
 #include "game/menus/locked_package.h"
@@ -21,6 +22,9 @@
 #include "game/menus/main_go_button.h"
 #include "game/menus/menu_caption.h"
 #include "game/menus/menu_train.h"
+#include "game/menus/music_manager.h"
+#include "game/menus/option_header.h"
+#include "game/menus/options_controller.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
 #include "game/menus/pressed_button.h"
@@ -47,6 +51,11 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<BoostHitHead>();
     r.add<CarrierManager>();
     r.add<CharSelectUpper>();
+    // The options page and the music.
+    r.add<OptionsController>();
+    r.add<OptionHeader>();
+    r.add<MusicManager>();
+    r.add<HomeSfxVol>();
     // Button relays.
     r.add<ButtonHeader>();
     r.add<ButtonHeaderRh>();

@@ -1,0 +1,142 @@
+#include "game/menus/options_controller.h"
+
+#include "engine/runtime.h"
+#include "game/core/language.h"
+#include "game/core/text_tables.h"
+#include "game/menus/menu_sound.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+namespace {
+
+constexpr std::string_view kSwitchOn = "textures/opps/on";
+constexpr std::string_view kSwitchOff = "textures/opps/off";
+constexpr std::string_view kUnchecked = "textures/pause/check1";
+constexpr std::string_view kChecked = "textures/pause/check2";
+constexpr const char* kItemNames[kLanguageCount] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+
+}  // namespace
+
+void OptionsController::describe(eng::ClassBuilder<OptionsController>& b) {
+    b.field("sfx", &OptionsController::sfx);
+    b.field("bend", &OptionsController::bend);
+    b.field("menucam", &OptionsController::menucam);
+    b.field("sead", &OptionsController::sead);
+    b.field("lanid", &OptionsController::lanid);
+    b.field("mupe", &OptionsController::mupe);
+    b.field("fxpe", &OptionsController::fxpe);
+    b.message<&OptionsController::OptionLanguage>("OptionLanguage");
+    b.message<&OptionsController::SetDefaultOps>("SetDefaultOps");
+    b.message<&OptionsController::LanguageList>("LanguageList");
+    b.message<&OptionsController::DefaultLanguage>("DefaultLanguage");
+    b.message<&OptionsController::ChooseLanguage>("ChooseLanguage");
+    b.message<&OptionsController::ResetLanguage>("ResetLanguage");
+    b.message<&OptionsController::PressedButton>("PressedButton");
+    b.message<&OptionsController::PressedMusic>("PressedMusic");
+    b.message<&OptionsController::PressedSoundFx>("PressedSoundFx");
+    b.message<&OptionsController::SceneOpening>("SceneOpening");
+}
+
+// ---- filling the page -------------------------------------------------------
+
+// A stored language outside the nine is shown, and later stored, as English.
+void OptionsController::OptionLanguage() {
+    lanid = languageRow(rt().store().getInt("lan"));
+    panels::setText(part("card/opps/bgon/capbg/cap"), pick(texts::kOptionsTitle, lanid));
+    panels::setText(part("card/opps/bgon/msc/txt"), pick(texts::kOptionsMusic, lanid));
+    panels::setText(part("card/opps/bgon/sounds/txt"), pick(texts::kOptionsSound, lanid));
+    panels::setText(part("card/opps/bgon/lan/txt"), pick(texts::kOptionsLanguage, lanid));
+    panels::setText(part("card/opps/bgon/lan/in"), languageName(lanid));
+    panels::setText(part("card/opps/btns/oack/txt"), pick(texts::kOptionsHome, lanid));
+    SetDefaultOps();
+}
+
+void OptionsController::SetDefaultOps() {
+    const eng::KeyValueStore& store = rt().store();
+    mupe = store.getInt("Music") == 1 ? 1 : 0;
+    fxpe = store.getInt("Fx") == 1 ? 1 : 0;
+    setSwitch("card/opps/bgon/msc", mupe);
+    setSwitch("card/opps/bgon/sounds", fxpe);
+    setOwnVolume();
+}
+
+void OptionsController::setSwitch(const char* path, int off) {
+    panels::setPicture(rt(), part(path), off == 1 ? kSwitchOff : kSwitchOn);
+}
+
+void OptionsController::setOwnVolume() {
+    if (eng::AudioSource* s = sfx.get()) s->volume = fxpe == 1 ? 0.0f : 1.0f;
+}
+
+void OptionsController::SceneOpening() { menusound::play(sfx, bend); }
+
+// ---- the switches -----------------------------------------------------------
+
+// The music object reads "Music" about once a second and follows it.
+void OptionsController::PressedMusic() {
+    mupe = 1 - mupe;
+    setSwitch("card/opps/bgon/msc", mupe);
+    rt().store().setInt("Music", mupe);
+}
+
+// The home's sound sources follow at once; the run reads "Fx" when it starts.
+void OptionsController::PressedSoundFx() {
+    fxpe = 1 - fxpe;
+    setSwitch("card/opps/bgon/sounds", fxpe);
+    rt().store().setInt("Fx", fxpe);
+    setOwnVolume();
+    eng::send(menucam, "SetFx"_n, eng::MessageArg{fxpe});
+    eng::send(sead, "ApplyFx"_n);
+}
+
+// ---- the language list ------------------------------------------------------
+
+void OptionsController::LanguageList() {
+    panels::play(&object(), "lome"_n);
+    menusound::play(sfx, bend);
+}
+
+eng::GameObject* OptionsController::languageItem(int id) const {
+    if (id < 0 || id >= kLanguageCount) return nullptr;
+    eng::GameObject* list = part("card/language/lbg");
+    return list ? list->child(kItemNames[id]) : nullptr;
+}
+
+void OptionsController::markLanguage(int id, bool chosen) {
+    eng::GameObject* item = languageItem(id);
+    panels::setPicture(rt(), item ? item->child("icn") : nullptr, chosen ? kChecked : kUnchecked);
+}
+
+// Every item is drawn, so exactly one shows the check whatever the list
+// showed at its last opening.
+void OptionsController::DefaultLanguage() {
+    for (int id = 0; id < kLanguageCount; ++id) markLanguage(id, id == lanid);
+    ResetLanguage();
+}
+
+void OptionsController::ChooseLanguage(int id) {
+    if (id < 0 || id >= kLanguageCount) return;
+    markLanguage(lanid, false);
+    lanid = id;
+    markLanguage(lanid, true);
+    ResetLanguage();
+}
+
+void OptionsController::ResetLanguage() {
+    panels::setText(part("card/language/lbg/capbg/cap"), pick(texts::kLanguagesTitle, lanid));
+    panels::setText(part("card/language/lbtn/lack/txt"), pick(texts::kLanguagesBack, lanid));
+    rt().store().setInt("lan", lanid);
+    eng::send(menucam, "SetPFT"_n);
+}
+
+// "oack" leaves the page as its close button does: the home canvas (the
+// page's parent) closes it.
+void OptionsController::PressedButton(const std::string& name) {
+    if (name == "lack") panels::play(&object(), "come"_n);
+    else if (name == "oack") eng::send(object().parent(), "PressedButton"_n, std::string("owex"));
+}
+
+}  // namespace game

@@ -1,0 +1,321 @@
+// The home options page: the language picker, the music and sound switches,
+// the page's own buttons and the links to the privacy policy and contact page.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "game/core/language.h"
+#include "game/menus/music_manager.h"
+#include "game/menus/option_header.h"
+#include "game/menus/options_controller.h"
+#include "platform/web_browser.h"
+#include "tests/menus/home_fixture.h"
+
+namespace {
+
+using game::UpMenuManager;
+using menustest::HomeFixture;
+
+constexpr int kClipFrames = 30;  // the page's clips are 0.3 s at most
+
+class OptionsPage : public HomeFixture {
+protected:
+    void SetUp() override { openMainMenu(); }
+
+    void openOptions() {
+        tap("mainmenu/downer/ops");
+        step(kClipFrames);
+        ASSERT_EQ(values().pageState, UpMenuManager::kOptionsPage);
+    }
+    void closeOptions() {
+        tap("options/card/owex");
+        step(kClipFrames);
+    }
+    void openList() {
+        tap("options/card/opps/bgon/lan");
+        step(kClipFrames);
+        ASSERT_TRUE(shown(ui("options/card/language")));
+    }
+    eng::GameObject* item(int id) { return ui("options/card/language/lbg/" + std::to_string(id)); }
+    std::vector<int> checkedItems() {
+        std::vector<int> ids;
+        for (int id = 0; id < game::kLanguageCount; ++id)
+            if (sprite(item(id)->child("icn")) == "textures/pause/check2") ids.push_back(id);
+        return ids;
+    }
+
+    eng::GameObject* music() { return rt().world.findRoot("gamemusic"); }
+    int musicVoices() {
+        const auto& loops = audio.loops();
+        return static_cast<int>(std::count_if(loops.begin(), loops.end(),
+                                              [](const auto& v) { return v.clip == "music/menu"; }));
+    }
+    int ticksPlayed() {
+        const auto& h = audio.history();
+        return static_cast<int>(std::count(h.begin(), h.end(), std::string("ui/tick")));
+    }
+    eng::AudioSource* source(eng::GameObject* o) { return o ? o->get<eng::AudioSource>() : nullptr; }
+};
+
+// ---- filling the page ---------------------------------------------------------
+
+struct FillCase {
+    int lan;
+    const char* title;
+    const char* music;
+    const char* language;
+    const char* name;  // the current language as the page names it
+    const char* home;
+};
+const FillCase kFills[] = {
+    {0, "Options", "Music", "Language", "English", "Home"},
+    {1, "Ayarlar", "Müzik", "Dil", "Türkçe", "Ana Menü"},
+    {6, "选项", "Music", "语言", "Chinese", "家"},
+    {7, "オプション", "Music", "言語", "japanese", "ホーム"},
+    // Ids the picker never writes read as English.
+    {9, "Options", "Music", "Language", "English", "Home"},
+    {-3, "Options", "Music", "Language", "English", "Home"},
+};
+
+TEST_F(OptionsPage, OpensInTheStoredLanguage) {
+    for (const FillCase& c : kFills) {
+        SCOPED_TRACE(c.lan);
+        store.setInt("lan", c.lan);
+        openOptions();
+        EXPECT_EQ(text(ui("options/card/opps/bgon/capbg/cap")), c.title);
+        EXPECT_EQ(text(ui("options/card/opps/bgon/msc/txt")), c.music);
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/txt")), c.language);
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), c.name);
+        EXPECT_EQ(text(ui("options/card/opps/btns/oack/txt")), c.home);
+        EXPECT_TRUE(shown(ui("options/card/opps")));
+        EXPECT_FALSE(shown(ui("options/card/language")));
+        closeOptions();
+        EXPECT_EQ(store.getInt("lan"), c.lan) << "only a choice in the list writes the language";
+    }
+}
+
+TEST_F(OptionsPage, AStoredLanguageOutsideTheNineIsMarkedAndStoredAsEnglishInTheList) {
+    store.setInt("lan", 12);
+    openOptions();
+    openList();
+    EXPECT_EQ(checkedItems(), std::vector<int>{0});
+    EXPECT_EQ(text(ui("options/card/language/lbg/capbg/cap")), "Languages");
+    EXPECT_EQ(store.getInt("lan"), 0);
+    closeOptions();
+    EXPECT_EQ(text(ui("mainmenu/go/txt")), "Play");
+}
+
+// ---- choosing a language ------------------------------------------------------
+
+struct ChoiceCase {
+    int from;
+    int to;
+    const char* listTitle;
+    const char* back;
+    const char* play;     // the home screen's captions after the page closes
+    const char* options;
+    const char* best;
+};
+const ChoiceCase kChoices[] = {
+    {0, 1, "Diller", "Geri", "Oyna", "Ayarlar", "En İyi"},
+    {0, 8, "언어", "다시", "플레이", "옵션", "최고"},
+    {1, 2, "Sprache", "Zurück", "Spielen", "Option", "Rekord"},
+    {7, 0, "Languages", "Back", "Play", "Options", "Best"},
+};
+
+TEST_F(OptionsPage, AChosenLanguageIsStoredAtOnceAndTheHomeScreenShowsItWhenThePageCloses) {
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        store.setInt("lan", c.from);
+        openOptions();
+        openList();
+        EXPECT_EQ(checkedItems(), std::vector<int>{c.from});
+
+        tap("options/card/language/lbg/" + std::to_string(c.to));
+        EXPECT_EQ(store.getInt("lan"), c.to);
+        EXPECT_EQ(checkedItems(), std::vector<int>{c.to});
+        EXPECT_EQ(text(ui("options/card/language/lbg/capbg/cap")), c.listTitle);
+        EXPECT_EQ(text(ui("options/card/language/lbtn/lack/txt")), c.back);
+
+        tap("options/card/language/lbtn/lack");
+        step(kClipFrames);
+        EXPECT_TRUE(shown(ui("options/card/opps")));
+        EXPECT_FALSE(shown(ui("options/card/language")));
+
+        closeOptions();
+        EXPECT_EQ(text(ui("mainmenu/go/txt")), c.play);
+        EXPECT_EQ(text(ui("mainmenu/downer/ops/txt/cap")), c.options);
+        EXPECT_EQ(text(ui("mainmenu/upper/score/cap")), c.best);
+
+        // The page itself shows the new language at its next opening.
+        openOptions();
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::languageName(c.to));
+        closeOptions();
+    }
+}
+
+TEST_F(OptionsPage, AnItemOutsideTheNineChangesNothing) {
+    store.setInt("lan", 3);
+    openOptions();
+    openList();
+    for (int id : {-1, 9}) {
+        eng::send(ui("options"), eng::Name("ChooseLanguage"), id);
+        EXPECT_EQ(store.getInt("lan"), 3);
+        EXPECT_EQ(checkedItems(), std::vector<int>{3});
+    }
+}
+
+// ---- the page's own buttons ---------------------------------------------------
+
+TEST_F(OptionsPage, HomeButtonClosesThePageAndAPageClosedFromTheListReopensOnTheSwitches) {
+    openOptions();
+    tap("options/card/opps/btns/oack");
+    EXPECT_EQ(values().pageState, UpMenuManager::kNoPage);
+    EXPECT_FALSE(shown(ui("options")));
+    EXPECT_TRUE(shown(ui("mainmenu")));
+    step(kClipFrames);
+
+    openOptions();
+    openList();
+    EXPECT_FALSE(shown(ui("options/card/opps")));
+    closeOptions();
+    EXPECT_EQ(values().pageState, UpMenuManager::kNoPage);
+    openOptions();
+    EXPECT_TRUE(shown(ui("options/card/opps")));
+    EXPECT_FALSE(shown(ui("options/card/language")));
+}
+
+// ---- music --------------------------------------------------------------------
+
+TEST_F(OptionsPage, TheMusicSwitchStoresItsStateAndTheMusicFollowsWithinASecond) {
+    ASSERT_NE(music(), nullptr);
+    auto* tune = source(music());
+    ASSERT_NE(tune, nullptr);
+    EXPECT_TRUE(tune->isPlaying());
+    EXPECT_EQ(musicVoices(), 1);
+
+    openOptions();
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/msc")), "textures/opps/on");
+    tap("options/card/opps/bgon/msc");
+    EXPECT_EQ(store.getInt("Music"), 1);
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/msc")), "textures/opps/off");
+    step(game::MusicManager::kCheckEvery);
+    EXPECT_FALSE(tune->isPlaying());
+    EXPECT_EQ(musicVoices(), 0);
+
+    tap("options/card/opps/bgon/msc");
+    EXPECT_EQ(store.getInt("Music"), 0);
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/msc")), "textures/opps/on");
+    step(game::MusicManager::kCheckEvery);
+    EXPECT_TRUE(tune->isPlaying());
+    EXPECT_EQ(musicVoices(), 1);
+}
+
+TEST_F(OptionsPage, TheMusicIsOneObjectThatKeepsPlayingAcrossSceneLoads) {
+    eng::ObjRef first(music());
+    ASSERT_TRUE(first);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        reopenHome();
+        step(5);
+        EXPECT_EQ(first.get(), music());
+        EXPECT_EQ(countRoots("gamemusic"), 1);
+        EXPECT_EQ(musicVoices(), 1);
+        EXPECT_TRUE(source(first.get())->isPlaying());
+    }
+    EXPECT_EQ(values().musicState, 1);
+}
+
+class OptionsPageMusicOff : public OptionsPage {
+protected:
+    void SetUp() override {
+        store.setInt("Music", 1);
+        store.setInt("Fx", 1);
+        openMainMenu();
+    }
+};
+
+TEST_F(OptionsPageMusicOff, SwitchesStoredOffKeepTheHomeSilentFromTheStartAndShowOff) {
+    ASSERT_NE(music(), nullptr);
+    EXPECT_FALSE(source(music())->isPlaying());
+    EXPECT_EQ(musicVoices(), 0);
+    EXPECT_TRUE(source(home())->mute);
+    EXPECT_TRUE(source(stage("pass0/traffic"))->mute);
+    EXPECT_EQ(source(stage("camera/btnso"))->volume, 0.0f);
+
+    openOptions();
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/msc")), "textures/opps/off");
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/sounds")), "textures/opps/off");
+    tap("options/card/opps/bgon/msc");
+    step(game::MusicManager::kCheckEvery);
+    EXPECT_TRUE(source(music())->isPlaying());
+}
+
+// ---- sound effects ------------------------------------------------------------
+
+TEST_F(OptionsPage, TheSoundSwitchStoresItsStateAndMutesTheHomeAtOnce) {
+    openOptions();
+    tap("options/card/opps/bgon/sounds");
+    EXPECT_EQ(store.getInt("Fx"), 1);
+    EXPECT_EQ(sprite(ui("options/card/opps/bgon/sounds")), "textures/opps/off");
+    for (eng::GameObject* o : {home(), ui("shop"), ui("options"), stage("pass0/traffic"), stage("pass1/rail")}) {
+        SCOPED_TRACE(o->path());
+        EXPECT_TRUE(source(o)->mute);
+    }
+    EXPECT_EQ(source(stage("camera/btnso"))->volume, 0.0f);
+    EXPECT_EQ(source(stage("camera/siso"))->volume, 0.0f);
+    closeOptions();
+
+    // A page's opening tick on the home canvas's source stays silent.
+    const int before = ticksPlayed();
+    tap("mainmenu/right/gift");
+    step(kClipFrames);
+    EXPECT_EQ(ticksPlayed(), before);
+    tap("dailyreward/card/dwex");
+    step(kClipFrames);
+
+    openOptions();
+    tap("options/card/opps/bgon/sounds");
+    EXPECT_EQ(store.getInt("Fx"), 0);
+    EXPECT_FALSE(source(home())->mute);
+    EXPECT_GT(source(stage("camera/btnso"))->volume, 0.0f);
+    closeOptions();
+    const int again = ticksPlayed();
+    tap("mainmenu/right/gift");
+    step(kClipFrames);
+    EXPECT_GT(ticksPlayed(), again);
+}
+
+// ---- the links ----------------------------------------------------------------
+
+TEST_F(OptionsPage, TheLinksOpenTheAddressesOfTheSceneData) {
+    auto* links = ui("options/card/opps/links")->get<game::OptionHeader>();
+    ASSERT_NE(links, nullptr);
+    auto browser = std::make_shared<plat::RecordingBrowser>();
+    links->browser = browser;
+    ASSERT_TRUE(plat::isWebAddress(links->policy));
+    ASSERT_TRUE(plat::isWebAddress(links->support));
+    EXPECT_NE(links->policy, links->support);
+
+    openOptions();
+    tap("options/card/opps/links/policy");
+    tap("options/card/opps/links/support");
+    EXPECT_EQ(browser->opened, (std::vector<std::string>{links->policy, links->support}));
+    EXPECT_EQ(values().pageState, UpMenuManager::kOptionsPage);
+}
+
+TEST_F(OptionsPage, ALinkThatIsNoWebAddressIsADataError) {
+    game::OptionHeader& links = *ui("options/card/opps/links")->get<game::OptionHeader>();
+    std::string error;
+    EXPECT_TRUE(links.validateData(rt(), error)) << error;
+    for (const char* bad : {"", "file:///etc/passwd", "https://a.example/x; rm -rf ~", "javascript:alert(1)"}) {
+        SCOPED_TRACE(bad);
+        links.support = bad;
+        error.clear();
+        EXPECT_FALSE(links.validateData(rt(), error));
+        EXPECT_NE(error.find("support"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
