@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "tests/support/session_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/runtime.h"
@@ -41,22 +42,15 @@ public:
     void SetUiForRatio() { log.push_back("SetUiForRatio"); }
 };
 
-class HomeFixture : public ::testing::Test {
+class HomeFixture : public lrtest::SessionFixture {
 protected:
     static constexpr int kSplashFrames = 200;  // the title card is 2.6 s
     static constexpr int kSettleFrames = 30;   // the main menu's parts come in
 
     // Profile keys are set before this; the home scene comes alive here.
     void openHome() {
-        app::SessionConfig sc;
-        sc.dataDir = LR_DATA_DIR;
-        sc.store = &store;
-        sc.audio = &audio;
-        sc.firstScene = 0;
-        std::string error;
-        session = app::Session::create(sc, error);
-        ASSERT_TRUE(session) << error;
-        step();
+        startSession(0);
+        if (session) step();
     }
     // Opens the home screen, waits for the title card to hand over and for
     // the main menu's parts to come into place (the right-hand column's
@@ -78,18 +72,6 @@ protected:
         ASSERT_EQ(rt().sceneIndex(), scene);
     }
 
-    eng::Runtime& rt() { return session->rt(); }
-    game::ClassValues& values() { return rt().context<game::ClassValues>(); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) rt().step();
-    }
-    bool stepUntil(const std::function<bool()>& holds, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (holds()) return true;
-            step();
-        }
-        return holds();
-    }
 
     eng::GameObject* home() { return rt().world.findRoot("home"); }
     game::UpMenuManager& menu() { return *home()->get<game::UpMenuManager>(); }
@@ -103,18 +85,9 @@ protected:
         EXPECT_NE(o, nullptr) << "no stage/" << path;
         return o;
     }
-    static bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
-    static std::string text(const eng::GameObject* o) {
-        const auto* t = o ? o->get<eng::Text>() : nullptr;
-        return t ? t->text : "<no text>";
-    }
     static std::string sprite(const eng::GameObject* o) {
         const auto* i = o ? o->get<eng::Image>() : nullptr;
         return i ? i->sprite.path : "<no image>";
-    }
-    static std::string stateOf(const eng::GameObject* o) {
-        const auto* a = o ? o->get<eng::Animator>() : nullptr;
-        return a ? a->currentState().str() : "<no animator>";
     }
 
     // A button of the home canvas pressed as a tap presses it, then a frame.
@@ -136,10 +109,6 @@ protected:
             if (o->name() == name && !o->pendingDestroy()) ++n;
         return n;
     }
-
-    eng::MemoryStore store;
-    eng::SilentAudio audio;
-    std::unique_ptr<app::Session> session;
 };
 
 }  // namespace menustest

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "tests/support/session_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/physics/volume.h"
@@ -94,32 +95,19 @@ private:
     }
 };
 
-class RunFixture : public ::testing::Test {
+class RunFixture : public lrtest::SessionFixture {
 protected:
     // Profile keys are set before this; the run scene comes alive here and
     // the first frame (where the scooter model is built) has run after it.
     void startRun(bool keepCourse = false) {
-        app::SessionConfig sc;
-        sc.dataDir = LR_DATA_DIR;
-        sc.store = &store;
-        sc.audio = &audio;
-        sc.firstScene = 1;
-        sc.seed = seed;
-        std::string error;
-        session = app::Session::create(sc, error);
-        ASSERT_TRUE(session) << error;
+        startSession(1, seed);
+        if (!session) return;
         rt().input.setScreenSize(screenW, screenH);
         // Most tests watch the rider alone: the course would put obstacles in
         // its way after a few dozen frames.
         if (!keepCourse)
             if (eng::GameObject* road = rt().world.findRoot("road")) rt().world.destroy(road);
         step();
-    }
-
-    eng::Runtime& rt() { return session->rt(); }
-    game::ClassValues& values() { return rt().context<game::ClassValues>(); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) rt().step();
     }
 
     eng::GameObject* rider() { return rt().world.findRoot("rider"); }
@@ -133,11 +121,6 @@ protected:
     eng::GameObject* character() { return at("h/v/s/chr/vhr/moto/chr"); }
     eng::GameObject* collider() { return at("h/v/s/chr/col"); }
     eng::GameObject* camera() { return at("h/v/eye/cmr/camera"); }
-
-    static std::string stateOf(eng::GameObject* o) {
-        const auto* a = o ? o->get<eng::Animator>() : nullptr;
-        return a ? a->currentState().str() : "<no animator>";
-    }
 
     MessageSpy& spyOn(eng::GameObject* o) {
         if (auto* s = o->get<MessageSpy>()) return *s;
@@ -169,9 +152,6 @@ protected:
     std::uint64_t seed = 7;
     int screenW = 1280;
     int screenH = 720;
-    eng::MemoryStore store;
-    eng::SilentAudio audio;
-    std::unique_ptr<app::Session> session;
 };
 
 }  // namespace ridertest

@@ -60,25 +60,10 @@ protected:
         EXPECT_NE(o, nullptr) << "no results/" << path;
         return o;
     }
-    static bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
-    static std::string text(const eng::GameObject* o) {
-        const auto* t = o ? o->get<eng::Text>() : nullptr;
-        return t ? t->text : "<no text>";
-    }
     plat::SandboxVideoAds& sandbox() {
         plat::SandboxVideoAds* s = game::sandboxVideoAds(rt());
         EXPECT_NE(s, nullptr);
         return *s;
-    }
-
-    // Steps until the condition holds (checked before each frame); false
-    // when it did not within the frames.
-    bool stepUntil(const std::function<bool()>& holds, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (holds()) return true;
-            step();
-        }
-        return holds();
     }
 
     // A crash as the rider's trigger volume reports it, with the run's
