@@ -22,17 +22,22 @@ namespace {
 
 namespace pt = app::playtest;
 
+// The run scene on the game's data with a profile in memory.
+std::unique_ptr<app::Session> runScene(eng::MemoryStore& store, std::uint64_t seed, std::string& error) {
+    app::SessionConfig sc;
+    sc.dataDir = LR_DATA_DIR;
+    sc.seed = seed;
+    sc.store = &store;
+    sc.firstScene = 1;
+    return app::Session::create(sc, error);
+}
+
 // The run scene with the course's own blocks taken away; a test lays its own.
 class RunScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::SessionConfig sc;
-        sc.dataDir = LR_DATA_DIR;
-        sc.seed = 9;
-        sc.store = &store_;
-        sc.firstScene = 1;
         std::string error;
-        session_ = app::Session::create(sc, error);
+        session_ = runScene(store_, 9, error);
         ASSERT_TRUE(session_) << error;
         road_ = rt().world.findRoot("road");
         for (eng::GameObject* b : road_->children())
@@ -214,13 +219,8 @@ TEST_F(RunScene, ACrashIsToldWithTheObstacleItsBlockAndTemplate) {
 
 TEST(Autopilot, RidesTheCourseAndTakesCoins) {
     eng::MemoryStore store;
-    app::SessionConfig sc;
-    sc.dataDir = LR_DATA_DIR;
-    sc.seed = 3;
-    sc.store = &store;
-    sc.firstScene = 1;
     std::string error;
-    auto session = app::Session::create(sc, error);
+    auto session = runScene(store, 3, error);
     ASSERT_TRUE(session) << error;
     std::ostringstream log;
     pt::AutopilotSettings s;
@@ -242,13 +242,8 @@ TEST(Autopilot, RidesTheCourseAndTakesCoins) {
 // minute left it.
 TEST(Soak, TenMinutesOfPlayKeepMemorySteady) {
     eng::MemoryStore store;
-    app::SessionConfig sc;
-    sc.dataDir = LR_DATA_DIR;
-    sc.seed = 1;
-    sc.store = &store;
-    sc.firstScene = 1;
     std::string error;
-    auto session = app::Session::create(sc, error);
+    auto session = runScene(store, 1, error);
     ASSERT_TRUE(session) << error;
     pt::Autopilot bot;
     session->rt().addFrameObserver(bot);

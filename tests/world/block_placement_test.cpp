@@ -115,12 +115,8 @@ TEST_F(BlockPlacement, PermutationsAreDistinctValuesOfTheirRange) {
 TEST_F(BlockPlacement, RocketStartSwitchesRockyAndHandsTheRideCoinsToTheCourse) {
     startCourse();
     // Find a high template with ride coins, then lay it as a start and as an end.
-    int withCoins = -1;
-    for (int i = 45; i <= 50 && withCoins < 0; ++i)
-        if (tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) withCoins = i;
+    const int withCoins = nextHighBlockWithRideCoins();
     ASSERT_GE(withCoins, 0);
-    tm().highary.fill(withCoins);
-    tm().highbid = 0;
 
     tm().AddHighBlock(40000, 1);
     eng::GameObject* start = tm().block(tm().bid - 1);

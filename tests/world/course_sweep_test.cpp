@@ -123,12 +123,8 @@ TEST_F(CourseSweep, SegmentsRetireAndBlocksGoBehindTheRider) {
 // ride and go once the sweeper has passed the last of them.
 TEST_F(CourseSweep, ARocketRidesCoinsGoOnceTheSweeperIsPastThem) {
     rider_->child("probe")->setActive(false);
-    int withCoins = -1;
-    for (int i = 45; i <= 50 && withCoins < 0; ++i)
-        if (tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) withCoins = i;
+    const int withCoins = nextHighBlockWithRideCoins();
     ASSERT_GE(withCoins, 0);
-    tm().highary.fill(withCoins);
-    tm().highbid = 0;
     const float blockX = 8000;
     tm().AddHighBlock(static_cast<int>(blockX), 1);
     const eng::ObjRef block(tm().block(tm().bid - 1));

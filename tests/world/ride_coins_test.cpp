@@ -12,12 +12,8 @@ namespace {
 
 TEST_F(WorldTest, RideCoinsComeAliveWithinSightOfTheCamera) {
     startCourse();
-    int withCoins = -1;
-    for (int i = 45; i <= 50 && withCoins < 0; ++i)
-        if (tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) withCoins = i;
+    const int withCoins = nextHighBlockWithRideCoins();
     ASSERT_GE(withCoins, 0);
-    tm().highary.fill(withCoins);
-    tm().highbid = 0;
     tm().AddHighBlock(40000, 1);
     eng::GameObject* coins = road_->child("hCoins");
     ASSERT_NE(coins, nullptr);

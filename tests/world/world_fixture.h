@@ -84,6 +84,18 @@ protected:
     game::TrackManager& tm() { return *road_->get<game::TrackManager>(); }
     Spy& spy() { return *road_->get<Spy>(); }
 
+    // The high template whose rocket ride has coins, made the next high block
+    // to be laid; -1 when no template has them.
+    int nextHighBlockWithRideCoins() {
+        for (int i = 45; i <= 50; ++i) {
+            if (!tm().blcks[static_cast<std::size_t>(i)].proto->child("hCoins")) continue;
+            tm().highary.fill(i);
+            tm().highbid = 0;
+            return i;
+        }
+        return -1;
+    }
+
     // Retires the oldest live segment, as the sweeper does when it passes its end.
     void retireOldest() {
         const int oldest = (tm().tid + game::kTrackOrderLength - 3) % game::kTrackOrderLength;
