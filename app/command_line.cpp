@@ -37,6 +37,7 @@ std::string usage() {
            "  --replay FILE       replay a recording headless, on a profile of its own\n"
            "  --bot               let the autopilot play the run scene (headless: --frames\n"
            "                      defaults to 18000 and the statistics are printed)\n"
+           "  --mission N         with --bot: play mission N (1..40); headless, stop when it is won\n"
            "  --soak-report       with --bot --headless: sample resident memory every minute\n"
            "                      of play and fail if it keeps growing\n"
            "  --help              this text\n"
@@ -65,6 +66,11 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.stats = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--mission") {
+            const char* v = value("a mission number");
+            if (!v) return false;
+            if (!parseNumber<int>(v, o.mission, 1) || o.mission > 40)
+                return error = "--mission expects a mission number 1..40, got '" + std::string(v) + "'", false;
         } else if (a == "--soak-report") {
             o.soakReport = true;
         } else if (a == "--frames") {
@@ -113,6 +119,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         return error = "--replay plays a recording as it is: it takes neither --bot nor --record", false;
     if (o.bot && !o.script.empty()) return error = "--bot and --script cannot be used together", false;
     if (o.soakReport && !(o.bot && o.headless)) return error = "--soak-report needs --bot and --headless", false;
+    if (o.mission && !o.bot) return error = "--mission needs --bot", false;
     return true;
 }
 

@@ -31,6 +31,7 @@ struct Options {
     std::string replay;
     bool bot = false;
     bool soakReport = false;  // with --bot --headless: sample memory and judge its growth
+    int mission = 0;          // with --bot: the mission 1..40 it plays (0: a free run)
 };
 
 // Parses argv; on a mistake returns false with a message naming it.

@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The bot's mission is the one the mission map would have chosen.
+    if (o.mission) store->setInt("missid", o.mission);
+
     app::SessionConfig sc;
     sc.dataDir = app::resolveDataDir(o.data);
     sc.seed = o.seedGiven ? o.seed
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
         pt::BotRunOptions bo;
         bo.frames = o.frames ? *o.frames : kBotDefaultFrames;
         bo.soak = o.soakReport;
+        bo.mission = o.mission;
         rc = pt::runBotHeadless(rt, *bot, bo, std::cout, std::cerr);
     }
 #ifdef LR_HAVE_FRONTEND

@@ -16,6 +16,7 @@ void installGame(eng::Runtime& rt) {
     registerRiderComponents(rt.registry);
     registerRunflowComponents(rt.registry);
     registerServicesComponents(rt.registry);
+    registerMissionComponents(rt.registry);
     installWorldContent(rt);
 }
 

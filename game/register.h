@@ -11,5 +11,6 @@ void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerRiderComponents(eng::ComponentRegistry& registry);
 void registerRunflowComponents(eng::ComponentRegistry& registry);
 void registerServicesComponents(eng::ComponentRegistry& registry);
+void registerMissionComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

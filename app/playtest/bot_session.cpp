@@ -38,6 +38,12 @@ bool memoryJudged() {
 #endif
 }
 
+bool missionWon(const eng::Runtime& rt) {
+    const eng::GameObject* hud = rt.world.findRoot("hud");
+    const eng::GameObject* panel = hud ? hud->child("mssnsuccess") : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
 BotRun playBot(eng::Runtime& rt, const BotRunOptions& o) {
     BotRun run;
     run.samples.reserve(o.soak ? static_cast<std::size_t>(o.frames / std::max(o.sampleEvery, 1LL)) + 2 : 0);
@@ -50,6 +56,10 @@ BotRun playBot(eng::Runtime& rt, const BotRunOptions& o) {
             break;
         }
         if (o.soak && (run.frames + 1) % o.sampleEvery == 0) run.samples.push_back({run.frames + 1, residentBytes()});
+        if (o.mission && missionWon(rt)) {
+            run.wonAt = ++run.frames;
+            break;
+        }
     }
     if (o.soak) run.verdict = judgeSoak(run.samples, o);
     return run;
@@ -59,7 +69,11 @@ int runBotHeadless(eng::Runtime& rt, const Autopilot& bot, const BotRunOptions& 
     const BotRun run = playBot(rt, o);
     if (run.failed) err << "lanerider: " << run.failure << "\n";
     writeStats(out, bot.stats(rt), run.frames);
-    const int rc = run.failed ? 1 : 0;
+    if (o.mission) {
+        if (run.wonAt >= 0) out << "bot: mission " << o.mission << " won at frame " << run.wonAt << "\n";
+        else out << "bot: mission " << o.mission << " not won in " << run.frames << " frames\n";
+    }
+    const int rc = run.failed || (o.mission && run.wonAt < 0) ? 1 : 0;
     if (!o.soak) return rc;
     out << "soak: resident memory (MiB) every " << o.sampleEvery << " frames:";
     char buf[32];

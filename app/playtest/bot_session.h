@@ -13,6 +13,7 @@ namespace app::playtest {
 
 struct BotRunOptions {
     long long frames = 18000;
+    int mission = 0;  // 1..40: stop as soon as this mission is won
     bool soak = false;
     long long sampleEvery = 3600;     // one simulated minute
     double toleranceBytes = 1 << 20;  // growth allowed after the first minute (or 2%, the larger)
@@ -40,11 +41,15 @@ bool memoryJudged();
 
 struct BotRun {
     long long frames = 0;  // frames that ran
+    long long wonAt = -1;  // the frame the mission's success panel showed; -1: not won
     bool failed = false;   // the game stopped
     std::string failure;
     std::vector<MemorySample> samples;  // with o.soak
     SoakVerdict verdict;
 };
+// Whether the run scene shows the mission success panel.
+bool missionWon(const eng::Runtime& rt);
+
 // Steps the runtime (which has the autopilot among its observers).
 BotRun playBot(eng::Runtime& rt, const BotRunOptions& o);
 

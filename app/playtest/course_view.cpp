@@ -15,6 +15,7 @@
 #include "game/rider/scooter_controller.h"
 #include "game/rider/speed_manager.h"
 #include "game/rider/touch_controller.h"
+#include "game/runflow/mission_catalogue.h"
 
 namespace app::playtest {
 namespace {
@@ -51,6 +52,24 @@ int frames(float seconds) { return static_cast<int>(std::ceil(seconds * 60 - 1e-
 int jumpLock(const eng::Animator& model) { return frames(busyLeft(model, inAir)); }
 int duckLock(const eng::Animator& model) {
     return std::max(frames(busyLeft(model, inAir)), frames(busyLeft(model, ducking)));
+}
+
+// The pickup a mission of this goal kind counts.
+std::string_view goalTag(int kind) {
+    switch (kind) {
+        case game::kMissionPizza: return "pizza";
+        case game::kMissionMagnets: return "mag";
+        case game::kMissionShields: return "shi";
+        default: return {};
+    }
+}
+
+// A barrier's marker lies 20 to the left of the lane whose rider it counts.
+void markGoal(Thing& t, GoalPass pass) {
+    constexpr float kMarkerOffset = 20;
+    t.kind = ThingKind::Goal;
+    t.pass = pass;
+    t.lane = (t.box.min.z + t.box.max.z) / 2 + kMarkerOffset;
 }
 
 bool isPickup(const std::string& tag) {
@@ -110,6 +129,7 @@ void CourseView::readRider(eng::Runtime& rt) {
     const auto* volume = parts_.col->get<eng::Volume>();
     if (!touch || !speed || !scooter || !collider || !volume) return;
     rider_.present = true;
+    goalKind_ = collider->missionRun() ? collider->mype : 0;
 
     RiderState& s = rider_.state;
     const eng::Vec3 at = parts_.col->worldPosition();
@@ -155,7 +175,11 @@ void CourseView::collect(const eng::GameObject& o, float from, float to, bool mo
         } else if (tag == "gold") {
             t.kind = ThingKind::Coin;
         } else if (isPickup(tag)) {
-            t.kind = ThingKind::Pickup;
+            t.kind = goalTag(goalKind_) == tag ? ThingKind::Goal : ThingKind::Pickup;
+        } else if (goalKind_ == game::kMissionJumps && o.name() == "upper") {
+            markGoal(t, GoalPass::Raised);
+        } else if (goalKind_ == game::kMissionDucks && o.name() == "under") {
+            markGoal(t, GoalPass::Lowered);
         } else if (tag == "rocky") {
             t.kind = ThingKind::Launch;
         } else if (tag == "norocky") {

@@ -3,8 +3,9 @@
 // rider is and what it is doing (its lane, a lane change under way, a jump
 // or a duck and how long the pose keeps it busy), and the volumes of the
 // course ahead with their tags: obstacles ("engel", "busy", "side", tunnel
-// columns, ramps onto roofs that cannot be climbed yet), coins ("gold") and
-// pickups.
+// columns, ramps onto roofs that cannot be climbed yet), coins ("gold"),
+// pickups, and in a mission run what its goal counts (its pickups, or the
+// markers "upper" and "under" of the barriers to jump over or duck under).
 #include <span>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
     RiderView rider_;
     FlightProfile flight_;
     bool flightRead_ = false;
+    int goalKind_ = 0;  // the mission's goal kind; 0 in a free run
     std::vector<Thing> things_;
 };
 

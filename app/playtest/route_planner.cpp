@@ -1,12 +1,14 @@
 #include "app/playtest/route_planner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app::playtest {
 namespace {
 
 constexpr int kCoinScore = 10;
 constexpr int kPickupScore = 30;
+constexpr int kGoalScore = 200;  // what the mission counts comes before coins
 constexpr int kKeyCost = 1;
 constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
 constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
@@ -91,16 +93,18 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
         if (!pose && (a == Action::Jump || a == Action::Duck)) continue;
         RiderState n = s;
         if (!n.press(a)) continue;
-        int at = frame, coins = 0, pickups = 0;
+        int at = frame;
+        Gains got;
         Value v;
-        if (ride(n, at, length, coins, pickups)) {
+        if (ride(n, at, length, got)) {
             const Value tail = solve(decision + 1, n, at);
             v = tail;
         } else {
             v.reach = std::min(static_cast<int>(n.x - startX_), static_cast<int>(horizonUnits_) - 1);
         }
-        v.score += coins * kCoinScore + pickups * kPickupScore - (a == Action::None ? 0 : kKeyCost);
-        v.coins += coins;
+        v.score += got.goals * kGoalScore + got.coins * kCoinScore + got.pickups * kPickupScore -
+                   (a == Action::None ? 0 : kKeyCost);
+        v.coins += got.coins;
         v.first = a;
         if (v.better(best)) best = v;  // ties keep the earlier: waiting comes first
     }
@@ -108,7 +112,12 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
     return best;
 }
 
-bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const {
+bool RoutePlanner::passes(const Thing& goal, const RiderState& s) {
+    if (std::abs(s.z - goal.lane) > RiderModel::kHalfZ) return false;
+    return goal.pass == GoalPass::Raised ? s.y > RiderModel::kRideY : s.y < RiderModel::kRideY;
+}
+
+bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const {
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
         s.advance(flight_);
@@ -132,9 +141,14 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& 
             // A coin counts in the frame the rider passes its middle.
             const float cx = (t.box.min.x + t.box.max.x) / 2;
             if (!(before.x < cx && cx <= s.x)) continue;
+            if (t.kind == ThingKind::Goal && t.pass != GoalPass::Touch) {
+                if (passes(t, s)) ++got.goals;
+                continue;
+            }
             if (me.min.y <= t.box.max.y && me.max.y >= t.box.min.y && me.min.z <= t.box.max.z && me.max.z >= t.box.min.z) {
-                if (t.kind == ThingKind::Coin) ++coins;
-                else ++pickups;
+                if (t.kind == ThingKind::Coin) ++got.coins;
+                else if (t.kind == ThingKind::Goal) ++got.goals;
+                else ++got.pickups;
             }
         }
     }

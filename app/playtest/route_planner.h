@@ -18,13 +18,21 @@ namespace app::playtest {
 // Launch: a rocket stand's gate, which sends the rider into a high jump.
 // Calm: a rocket ride's end gate, after which the rider's pose takes no jump
 // or duck for a moment.
-enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm };
+// Goal: what the mission being played counts (a pickup of its kind, or a
+// marker to jump over or duck under).
+enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm, Goal };
+
+// How the rider must pass a goal: touch it, or go by its lane raised (a
+// jump over a marked barrier) or lowered (a duck under one).
+enum class GoalPass : std::uint8_t { Touch, Raised, Lowered };
 
 // Something on the course as the rider sees it.
 struct Thing {
     eng::Aabb box;
     ThingKind kind = ThingKind::Solid;
     bool probe = false;  // the forward probe crashes into it at ride height ("engel", "busy")
+    GoalPass pass = GoalPass::Touch;
+    float lane = 0;      // the lane z of a Raised or Lowered goal
 };
 
 struct PlannerSettings {
@@ -53,7 +61,7 @@ public:
 private:
     struct Value {
         int reach = 0;
-        int score = 0;  // coins and pickups, less the keys pressed
+        int score = 0;  // the mission's goals, coins and pickups, less the keys pressed
         int coins = 0;
         Action first = Action::None;
         bool better(const Value& o) const { return reach != o.reach ? reach > o.reach : score > o.score; }
@@ -67,7 +75,11 @@ private:
 
     Value solve(int decision, const RiderState& s, int frame);
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
-    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const;
+    struct Gains {
+        int coins = 0, pickups = 0, goals = 0;
+    };
+    bool ride(RiderState& s, int& frame, int frames, Gains& got) const;
+    static bool passes(const Thing& goal, const RiderState& s);
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
     // The first thing that is not wholly behind x (everything before it is).
     std::size_t firstAt(float x) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace plat {
+class SocialService;
 class VideoAds;
 }
 
@@ -68,6 +69,8 @@ struct ClassValues {
     // The video service of this process (game/services/video_service.h),
     // made on first use unless the app installed one.
     std::shared_ptr<plat::VideoAds> videoAds;
+    // The social game service (game/services/social_reports.h), likewise.
+    std::shared_ptr<plat::SocialService> socialService;
 
     struct Entry {
         const char* name;

@@ -3,6 +3,7 @@
 #include "game/menus/menus_texts.h"
 #include "game/menus/options_texts.h"
 #include "game/menus/shop_texts.h"
+#include "game/progression/missions/mission_map_texts.h"
 #include "game/runflow/runflow_texts.h"
 
 namespace game::texts {
@@ -27,6 +28,12 @@ std::vector<TextTable> allTables() {
         {"tap to play", kTapToPlayCaption},
         {"continue offer", kContinueOffer},
         {"mission pause panel", kMissionPause},
+        {"mission success panel", kMissionSuccessPanel},
+        {"mission failed panel", kMissionFailPanel},
+        {"surprise box", kSurpriseBox},
+        {"results record notice", kResultsRecord},
+        {"mission map", kMissionMapPage},
+        {"mission map missions", kMissionLines},
         {"home screen", kHomeScreen},
         {"home shop page", kShopPage},
         {"character page", kCharacterPage},

@@ -29,16 +29,6 @@ inline constexpr Localized kHomeRiders = {"Riders", "Sürücüler", "Fahrer", "P
 inline constexpr Localized kHomeShop = {"Shop", "Mağaza", "Shop", "Tienda", "Negozio", "Магазин", "商店", "ショップ", "상점"};
 inline constexpr Localized kHomeMissions = {"Missions", "Görevler", "Missionen", "Misiones", "Missioni",
                                             "Миссии", "任务", "ミッション", "미션"};
-inline constexpr Localized kHomeWarning = {
-    "Missions open soon!\nKeep riding to get ready.",
-    "Görevler yakında açılıyor!\nHazırlanmak için sürmeye devam et.",
-    "Missionen starten bald!\nFahr weiter, um bereit zu sein.",
-    "¡Las misiones llegan pronto!\nSigue corriendo para prepararte.",
-    "Le missioni arrivano presto!\nContinua a correre per prepararti.",
-    "Миссии скоро откроются!\nКатайся, чтобы подготовиться.",
-    "任务即将开放！\n继续骑行，做好准备。",
-    "ミッションはもうすぐ！\n走って準備しよう。",
-    "미션이 곧 열립니다!\n계속 달리며 준비하세요."};
 inline constexpr Localized kHomeDailyTitle = {"Daily Rewards", "Günlük Ödüller", "Tägliche Belohnungen",
                                               "Recompensas Diarias", "Premi Giornalieri", "Ежедневные награды",
                                               "每日奖励", "デイリー報酬", "일일 보상"};
@@ -64,7 +54,7 @@ inline constexpr HomeCaptionRow kHomeCaptionRows[] = {
     {"tagline", &kHomeTagline},   {"play", &kHomePlay},         {"best", &kHomeBest},
     {"free", &kHomeFree},         {"daily", &kHomeDaily},       {"awards", &kHomeAwards},
     {"ranks", &kHomeRanks},       {"riders", &kHomeRiders},     {"shop", &kHomeShop},
-    {"missions", &kHomeMissions}, {"options", &kOptionsTitle},  {"warning", &kHomeWarning},
+    {"missions", &kHomeMissions}, {"options", &kOptionsTitle},
     {"dailytitle", &kHomeDailyTitle}, {"achievementstitle", &kHomeAchievementsTitle}, {"later", &kHomeLater},
     // The character page (game/menus/chars_texts.h).
     {"notenough", &kCharsNotEnough}, {"charshint", &kCharsHint},
@@ -79,7 +69,7 @@ inline const Localized* homeCaption(std::string_view name) {
 
 inline constexpr Localized kHomeScreen[] = {kHomeTagline,  kHomePlay,    kHomeBest,       kHomeFree,
                                             kHomeDaily,    kHomeAwards,  kHomeRanks,      kHomeRiders,
-                                            kHomeShop,     kHomeMissions, kHomeWarning,   kHomeDailyTitle,
+                                            kHomeShop,     kHomeMissions,   kHomeDailyTitle,
                                             kHomeAchievementsTitle, kHomeLater};
 
 }  // namespace game::texts

@@ -14,6 +14,7 @@ using namespace eng::literals;
 namespace {
 
 constexpr int kRunScene = 1;
+constexpr int kMissionMapScene = 4;
 // The right-hand column moves this far down on a very tall screen, once.
 constexpr float kTallDrop = 150;
 constexpr float kTallDropDone = -99;
@@ -117,7 +118,7 @@ void UpMenuManager::PressedButton(const std::string& name) {
     else if (name == "owex") closePage("options");
     else if (name == "celect") openRiders();
     else if (name == "cswex") closeRiders();
-    else if (name == "mssn") openWarning();
+    else if (name == "mssn") rt().requestScene(kMissionMapScene);
 }
 
 void UpMenuManager::openPage(const char* page, int state) {
@@ -177,12 +178,6 @@ void UpMenuManager::ReturnedMain() {
     if (eng::GameObject* c = carrier.get())
         for (const auto& comp : c->components())
             if (comp->info().name == "CarrierManager") comp->setEnabled(false);
-}
-
-void UpMenuManager::openWarning() {
-    if (!wrnng) wrnng = eng::ObjRef(part("mainmenu/downer/wrnng"));
-    panels::show(wrnng.get());
-    wrnngState = 1;
 }
 
 void UpMenuManager::CloseWrnng() {

@@ -8,8 +8,8 @@
 //
 //   splash                     the title card (first opening only)
 //   mainmenu                   upper (counters), right (video and page
-//                              buttons), downer (page buttons, the mission
-//                              button and its warning "wrnng"), go
+//                              buttons), downer (page buttons and the mission
+//                              button, to the mission map), go
 //   dailyreward anchiements shop options charselect    the pages
 //   blurly                     the pass carousel's sliding pictures
 //
@@ -77,7 +77,6 @@ private:
     void setPasses();
     void freePlay();
     void watchVideo();
-    void openWarning();
 };
 
 }  // namespace game

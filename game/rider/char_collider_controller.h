@@ -71,6 +71,9 @@ public:
     void RamColl();
     void Freedom();
     void MissSucc();
+    // The run summary as a crash or a pause reports it: score, coins and the
+    // mission's progress (the pizza pieces in a free run).
+    std::vector<int> summary() const;
 
     bool missionRun() const { return mid > 0; }
 
@@ -87,7 +90,6 @@ private:
     bool touch(eng::GameObject& other);
     void crashRules(eng::GameObject& other);
     void crash(int crashType);
-    std::vector<int> summary() const;
     int missionProgress() const;
     void missionCheck();
     void completeMission();

@@ -183,7 +183,10 @@ void CharacterAnimManager::SetChAnim(int code) {
         case 20: playBoth("high"_n); break;
         case 21: playBoth("hall"_n); break;
         case 7:
-            playOwn("win"_n);
+            // In the air the high jump runs on to its landing (CheckPown),
+            // which brings the scooter down; the win pose follows there.
+            if (eng::Animator* a = anim.get(); a && a->inState("high")) winOnLanding = 1;
+            else playOwn("win"_n);
             state = kWinState;
             eng::send(object().parent(), "SetStrip"_n, 7);
             break;
@@ -226,6 +229,10 @@ void CharacterAnimManager::ClearForward() { eng::send(collider(), "ClearForward"
 
 void CharacterAnimManager::CheckPown() {
     eng::send(object().parent(), "CheckPown"_n);
+    if (winOnLanding == 1) {
+        winOnLanding = 0;
+        playOwn("win"_n);
+    }
     if (eng::GameObject* sha = object().child("sha"))
         if (auto* shape = sha->get<eng::Shape>()) shape->setEnabled(true);
     if (eng::GameObject* c = collider())

@@ -27,6 +27,7 @@ public:
     eng::CompRef<eng::Animator> anim;  // own animator
     eng::CompRef<eng::Animator> drgn;  // the character's animator
     int state = 0;                    // 7 after the win animation
+    int winOnLanding = 0;             // 1 when the win came during a high jump
 
     // Where the character sits for a character id (x is always 0).
     static eng::Vec3 characterOffset(int id);

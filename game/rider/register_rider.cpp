@@ -9,6 +9,7 @@
 #include "game/rider/head_relay.h"
 #include "game/rider/kv_score_manager.h"
 #include "game/rider/magnet_controller.h"
+#include "game/rider/mission_relay.h"
 #include "game/rider/mix_colly.h"
 #include "game/rider/planor_controller.h"
 #include "game/rider/scooter_controller.h"
@@ -24,6 +25,7 @@ void registerRiderComponents(eng::ComponentRegistry& r) {
     r.add<ScooterController>();
     r.add<StripRelay>();
     r.add<HeadRelay>();
+    r.add<MissionRelay>();
     r.add<SpeedManager>();
     r.add<CharColliderController>();
     r.add<MixColly>();

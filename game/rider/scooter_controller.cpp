@@ -21,6 +21,7 @@ void ScooterController::describe(eng::ClassBuilder<ScooterController>& b) {
     b.field("chr", &ScooterController::chr);
     b.field("strip", &ScooterController::strip);
     b.field("ishigh", &ScooterController::ishigh);
+    b.field("winOnLanding", &ScooterController::winOnLanding);
     b.message<&ScooterController::SetStrip>("SetStrip");
     b.message<&ScooterController::CheckScooter>("CheckScooter");
     b.message<&ScooterController::CheckPown>("CheckPown");
@@ -130,11 +131,16 @@ void ScooterController::SetStrip(int code) {
             play("highdown");
             ishigh = 0;
             camera(6);
+            if (winOnLanding == 1) celebrate();
             break;
         case 7:
-            if (high) break;
-            play("missuc");
-            camera(7);
+            // A goal met in the air is celebrated on landing (CheckPown, or
+            // the high jump's landing clip): the ride must end either way.
+            if (high) {
+                winOnLanding = 1;
+                break;
+            }
+            celebrate();
             break;
         case 9:
             play("null");
@@ -164,6 +170,15 @@ void ScooterController::CheckPown() {
     play("highdown");
     camera(6);
     ishigh = 0;
+    if (winOnLanding == 1) celebrate();
+}
+
+// The mission is won: the scooter turns on the spot ("missuc", whose end
+// reports the success through MissionRelay) and the camera swings round.
+void ScooterController::celebrate() {
+    winOnLanding = 0;
+    play("missuc");
+    camera(7);
 }
 
 void ScooterController::SetSco() {

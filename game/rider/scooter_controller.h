@@ -26,6 +26,7 @@ public:
     eng::CompRef<eng::Animator> vhr;  // the animator of the child "vhr"
     int strip = 0;   // -1 left, 0 middle, 1 right
     int ishigh = 0;  // 1 while a high jump runs
+    int winOnLanding = 0;  // 1 when the mission was won during a high jump
 
     // Units a second on the way back to the lane or the road: a lane
     // change's 30 units in 0.25 s.
@@ -52,6 +53,7 @@ private:
     void moveLeft(int characterCode, bool leanHolder);
     void moveRight(int characterCode, bool leanHolder);
     void toRocketHead(const char* message);
+    void celebrate();
 };
 
 }  // namespace game

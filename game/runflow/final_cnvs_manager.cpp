@@ -8,6 +8,7 @@
 #include "game/core/class_values.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
+#include "game/runflow/runflow_texts.h"
 #include "game/services/video_service.h"
 
 namespace game {
@@ -228,7 +229,20 @@ void FinalCnvsManager::CheckHighScore() {
     if (store.getInt("record") < values().point) store.setInt("record", values().point);
     panels::hide(object().child("endscene"));
     panels::hide(object().child("head"));
-    panels::show(object().child("highscore"));
+    eng::GameObject* notice = object().child("highscore");
+    panels::show(notice);
+    if (notice) {
+        panels::setText(notice->child("title"), pick(texts::kNewRecord, store.getInt("lan")));
+        panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
+    }
+    rt().routines.start(*this, recordShown());
+}
+
+eng::Routine FinalCnvsManager::recordShown() {
+    co_await eng::WaitSeconds{kRecordSeconds};
+    panels::hide(object().child("highscore"));
+    panels::show(object().child("endscene"));
+    panels::show(object().child("head"));
 }
 
 void FinalCnvsManager::CheckMp() {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "engine/time/routines.h"
 #include "engine/ui/ui_elements.h"
 
 namespace game {
@@ -63,8 +64,11 @@ public:
     void CheckRatio();
     void CheckAdReady();
     void SetBarNewTarget();
+    // The record panel in place of the results for a few seconds (a run
+    // that beat the record), then the results again.
     void CheckHighScore();
     void CheckMp();
+    static constexpr float kRecordSeconds = 2.5f;
 
     // Score counted per step: the score over the steps, at least 1 so a
     // small score still ends.
@@ -80,6 +84,9 @@ private:
     void sting();
 
     int barBase_ = 0;  // the score shown when the bar last started
+
+private:
+    eng::Routine recordShown();
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/progression/missions/mission_progress.h"
+#include "game/rider/char_collider_controller.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 
@@ -78,7 +80,9 @@ void GameCameraManager::update() {
     // An interstitial has just closed: the results come next.
     if (values().interAdState == 4) {
         values().interAdState = 0;
-        WriteFinalScene();
+        // The interstitial of a mission success closes over the mission
+        // panels, which stay: they lead on from there.
+        if (!missionEnded_) WriteFinalScene();
     }
     settleAcross();
 }
@@ -203,9 +207,18 @@ void GameCameraManager::Goon() {
 void GameCameraManager::finish() {
     if (scid != kHalted) return;
     scid = kFinished;
+    const bool newRecord = infos.size() > 0 && infos[0] > rt().store().getInt("record");
     AddWins();
+    // A mission run that ends in a crash ends on the mission panels.
+    if (missionRun()) {
+        EndMissionMode();
+        return;
+    }
     WriteFinalScene();
+    if (newRecord) eng::send(endCnvs, "CheckHighScore"_n);
 }
+
+bool GameCameraManager::missionRun() const { return isMission(rt().store().getInt("missid")); }
 
 void GameCameraManager::AddWins() {
     eng::KeyValueStore& store = rt().store();
@@ -246,20 +259,32 @@ void GameCameraManager::WriteFinalScene() {
 // ---- pause ------------------------------------------------------------------
 
 void GameCameraManager::SetGamePause() {
-    if (scid != kRunning) return;
+    // Once the mission is won there is nothing left to pause.
+    if (scid != kRunning || missionEnded_) return;
     scid = kHalted;
     eng::send(road, "CheckMovable"_n);
     eng::send(sceneRoot(), "SetResume"_n);
-    panels::show(panel("pause"));
+    showPausePanel();
     cleanBar();
 }
 
 void GameCameraManager::GamePaused(const std::vector<int>&) {
-    if (scid != kRunning) return;
+    if (scid != kRunning || missionEnded_) return;
     eng::send(sceneRoot(), "SetResume"_n);
     scid = kHalted;
-    panels::show(panel("pause"));
+    showPausePanel();
     cleanBar();
+}
+
+// A mission run pauses on the mission pause panel, with the progress so far.
+void GameCameraManager::showPausePanel() {
+    if (!missionRun()) {
+        panels::show(panel("pause"));
+        return;
+    }
+    if (auto* rider = sceneRoot()->find("h/v/s/chr/col"))
+        if (auto* col = rider->get<CharColliderController>()) infos = col->summary();
+    PauseMissionMode();
 }
 
 void GameCameraManager::SetAutoPause() {
@@ -286,6 +311,7 @@ void GameCameraManager::AutoResumed() { resume(false); }
 // ---- mission success --------------------------------------------------------
 
 void GameCameraManager::missionCelebration() {
+    missionEnded_ = true;
     cleanBar();
     play("missuc"_n);
     if (eng::GameObject* confetti = rt().resources.prefab("objects/confet")) {
@@ -313,13 +339,13 @@ void GameCameraManager::MissSucc(const std::vector<int>& summary) {
 void GameCameraManager::fillMissionStats() {
     const MissionGoal goal = missionGoal(rt().store().getInt("missid"));
     const auto info = [this](std::size_t i) { return i < infos.size() ? infos[i] : 0; };
-    mms = {goal.kind, goal.target, info(2), info(0), info(1)};
+    const int progress = rt().store().getInt("missid") == kCoinProgressMission ? info(1) : info(2);
+    mms = {goal.kind, goal.target, progress, info(0), info(1)};
 }
 
 void GameCameraManager::raiseMission() {
     eng::KeyValueStore& store = rt().store();
-    const int next = store.getInt("missid") + 1;
-    if (next > store.getInt("mm")) store.setInt("mm", next);
+    unlockNextMission(store, store.getInt("missid"));
 }
 
 void GameCameraManager::showMissionPanel(const char* name) {
@@ -337,6 +363,7 @@ void GameCameraManager::SetReward() {
 }
 
 void GameCameraManager::EndMissionMode() {
+    missionEnded_ = true;
     fillMissionStats();
     panels::hide(panel("onfree"));
     if (mms[2] >= mms[1]) {

@@ -103,6 +103,8 @@ private:
     void missionCelebration();
     void cleanBar();
     void finish();
+    bool missionRun() const;
+    void showPausePanel();
     void resume(bool showHud);
     void offerContinue();
     void fillMissionStats();
@@ -113,6 +115,8 @@ private:
     eng::Routine crashRoutine();
     eng::Routine magicRoutine();
     eng::Routine interstitialCheck();
+
+    bool missionEnded_ = false;  // the mission was won or its run ended
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
 
@@ -95,6 +96,9 @@ void GameUiController::PressedButton(const std::string& name) {
     } else if (name == "retry") {
         v.timeMission = 0;
         rt().requestScene(kRunScene);
+    } else if (name == "next") {
+        // The success panel closes; its closing clip leads on to the map.
+        panels::play(panel("mssnsuccess"), eng::Name(panels::kClose));
     }
 }
 
@@ -134,7 +138,8 @@ void GameUiController::OnApplicationPause(int) { focusChanged(); }
 // Away from the game, or back to it: the run waits behind the pause panel
 // (already up when coming back) and the score stands still.
 void GameUiController::focusChanged() {
-    eng::GameObject* pause = panel("pause");
+    // A mission run pauses on the mission pause panel.
+    eng::GameObject* pause = panel(isMission(rt().store().getInt("missid")) ? "mause" : "pause");
     if (!panels::shown(pause)) {
         panels::hide(panel("onfree"));
         eng::send(rt().mainCamera(), "SetGamePause"_n);

@@ -29,6 +29,11 @@ struct MissionGoal {
 
 // The goal of mission 1..40; kind and target 0 for any other number.
 MissionGoal missionGoal(int mission);
+// Whether a "missid" names one of the forty missions (a free run has 0 or -1).
+inline bool isMission(int mission) { return mission >= 1 && mission <= kMissionCount; }
+
+// The mission whose progress is the run's coins whatever the rider counted.
+inline constexpr int kCoinProgressMission = 19;
 
 // The goal's line on the mission panels for a language id ("lan"): Turkish
 // (1) puts the target first, every other language shows the English text.

@@ -14,6 +14,8 @@
 #include "game/runflow/game_ui_controller.h"
 #include "game/runflow/gold_anim.h"
 #include "game/runflow/mause_controller.h"
+#include "game/runflow/mission_fail.h"
+#include "game/runflow/mission_success.h"
 #include "game/runflow/mp_designer.h"
 #include "game/runflow/obj_bar.h"
 #include "game/runflow/on_game_manager.h"
@@ -42,6 +44,8 @@ void registerRunflowComponents(eng::ComponentRegistry& r) {
     r.add<ConLoad>();
     r.add<PauseController>();
     r.add<MauseController>();
+    r.add<MissionSuccess>();
+    r.add<MissionFail>();
     r.add<AutoPauseHead>();
     r.add<FinalCnvsManager>();
     r.add<EndMpHeader>();

@@ -29,9 +29,42 @@ inline constexpr Localized kMissionPauseResume = {"Resume", "Devam", "Lebenslauf
 inline constexpr Localized kMissionPauseHome = {"Home", "Ana Menü", "Zuhause", "Casa", "Casa",
                                                 "домой", "家", "ホーム", "홈"};
 
+// The mission outcome panels: the captions, the score label and the first
+// button (the home button is kMissionPauseHome).
+inline constexpr Localized kMissionSuccessCaption = {"Congrulations !", "Tebrikler !", "Gratulation !",
+                                                     "Felicitaciones !", "Complimenti !", "поздравления !",
+                                                     "祝贺 !", "祝辞 !", "축하 !"};
+inline constexpr Localized kMissionFailCaption = {"Mission Failed !", "Görev Başarısız !", "Gescheitert !",
+                                                  "Fracasado !", "Mancato !", "не удалось !",
+                                                  "失败!", "失敗した!", "실패!"};
+inline constexpr Localized kMissionScore = {"Score", "Skor", "Partitur", "Puntuación", "Punteggio",
+                                            "оценка", "评分", "スコア", "점수"};
+inline constexpr Localized kMissionNext = {"Next", "Sonraki", "Nächste", "Siguiente", "Prossimo",
+                                           "следующий", "下一个", "次の", "다음"};
+inline constexpr Localized kMissionRetry = {"Retry", "Tekrar", "Wiederholen", "Reintentar", "Riprova",
+                                            "повторите", "重试", "再試行", "다시 시도"};
+
+// The surprise box: its title, the reward word and the pizza word.
+inline constexpr Localized kRewardTitle = {"You Win ", "Kazandın", "You Win ", "You Win ", "You Win ",
+                                           "You Win ", "You Win ", "You Win ", "You Win "};
+inline constexpr Localized kRewardWord = {"Reward", "Ödül", "Belohnung", "Recompensa", "Ricompensa",
+                                          "награда", "奖励", "報酬", "보상"};
+inline constexpr Localized kRewardPizza = {"Pizzas", "Pizza", "Pizzas", "Pizzas", "Pizzas",
+                                           "Pizzas", "Pizzas", "Pizzas", "Pizzas"};
+
+// The results screen's record notice.
+inline constexpr Localized kNewRecord = {"NEW RECORD!", "YENİ REKOR!", "NEUER REKORD!", "¡NUEVO RÉCORD!",
+                                         "NUOVO RECORD!", "НОВЫЙ РЕКОРД!", "新纪录！", "新記録！", "신기록!"};
+
 inline constexpr Localized kTapToPlayCaption[] = {kTapToPlay};
 inline constexpr Localized kContinueOffer[] = {kContinueCaption, kContinueVideo};
 inline constexpr Localized kMissionPause[] = {kMissionPauseCaption, kMissionPauseFree, kMissionPauseResume,
                                               kMissionPauseHome};
+inline constexpr Localized kMissionSuccessPanel[] = {kMissionSuccessCaption, kMissionScore, kMissionNext,
+                                                     kMissionPauseHome};
+inline constexpr Localized kMissionFailPanel[] = {kMissionFailCaption, kMissionScore, kMissionRetry,
+                                                  kMissionPauseHome};
+inline constexpr Localized kSurpriseBox[] = {kRewardTitle, kRewardWord, kRewardPizza};
+inline constexpr Localized kResultsRecord[] = {kNewRecord};
 
 }  // namespace game::texts

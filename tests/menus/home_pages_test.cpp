@@ -118,24 +118,11 @@ TEST_F(HomePages, CountersShowTheProfileInGroupedNumbers) {
     EXPECT_EQ(text(ui("mainmenu/upper/uppi/gem/txt")), "7");
 }
 
-TEST_F(HomePages, TheMissionButtonShowsTheWarningUntilItIsClosed) {
-    eng::GameObject* warning = ui("mainmenu/downer/wrnng");
+TEST_F(HomePages, TheMissionButtonOpensTheMissionMap) {
     tap("mainmenu/downer/mssn");
-    EXPECT_TRUE(shown(warning));
-    EXPECT_EQ(menu().wrnngState, 1);
-    // Its own closer: a tap on the bubble.
-    tap("mainmenu/downer/wrnng");
-    EXPECT_FALSE(shown(warning));
-    EXPECT_EQ(menu().wrnngState, 0);
-
-    tap("mainmenu/downer/mssn");
-    eng::send(home(), eng::Name("CloseWrnng"));
-    EXPECT_FALSE(shown(warning));
-    EXPECT_EQ(menu().wrnngState, 0);
-    // Once closed, a CloseWrnng leaves a panel shown by other means alone.
-    warning->setActive(true);
-    eng::send(home(), eng::Name("CloseWrnng"));
-    EXPECT_TRUE(shown(warning));
+    step(1);
+    EXPECT_EQ(rt().sceneIndex(), 4);
+    EXPECT_NE(rt().world.findRoot("map"), nullptr);
 }
 
 TEST_F(HomePages, GoStartsAFreeRun) {

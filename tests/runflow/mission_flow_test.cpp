@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/missions/reward_scene.h"
 #include "game/rider/touch_controller.h"
 #include "game/runflow/mission_catalogue.h"
 #include "tests/runflow/runflow_fixture.h"
@@ -50,9 +51,13 @@ TEST_P(MissionSuccess, StoresTheRunAndShowsTheSuccessPanel) {
     if (c.boxFirst) {
         EXPECT_TRUE(shown(ui("reward")));
         EXPECT_FALSE(shown(ui("mssnsuccess")));
-        EXPECT_EQ(store.getInt("mm"), c.mm);
+        // The box pays as it appears, and the next mission opens with it.
+        EXPECT_EQ(store.getInt("pizza"), game::RewardScene::pizzaFor(c.mission));
+        EXPECT_EQ(store.getInt("mm"), c.expectedMm);
         eng::send(camera(), eng::Name("SetReward"));  // the box closes
         EXPECT_FALSE(shown(ui("reward")));
+    } else {
+        EXPECT_EQ(store.getInt("pizza"), 0);
     }
     EXPECT_TRUE(shown(ui("mssnsuccess")));
     EXPECT_EQ(store.getInt("mm"), c.expectedMm);
@@ -90,7 +95,7 @@ TEST_P(MissionEnd, ShowsSuccessOrFailureByTheProgress) {
 INSTANTIATE_TEST_SUITE_P(Progress, MissionEnd,
                          ::testing::Values(EndCase{5, true}, EndCase{7, true}, EndCase{4, false}));
 
-TEST_F(MissionFlow, TheSuccessInterstitialLeadsToTheResults) {
+TEST_F(MissionFlow, TheSuccessInterstitialClosesOverTheSuccessPanel) {
     store.setInt("missid", 8);
     startRun();
     step(125);  // the interstitial is loaded
@@ -100,9 +105,11 @@ TEST_F(MissionFlow, TheSuccessInterstitialLeadsToTheResults) {
     EXPECT_EQ(rt().clock.timeScale(), 0);
     ASSERT_TRUE(sandbox().playing());
     EXPECT_FALSE(sandbox().playing()->rewarded);
-    ASSERT_TRUE(stepUntil([&] { return resultsShown(); }, 400));
-    EXPECT_EQ(values().interAdState, 0);
+    ASSERT_TRUE(stepUntil([&] { return values().interAdState == 0; }, 400));
+    step(2);
     EXPECT_EQ(rt().clock.timeScale(), 1);
+    EXPECT_FALSE(resultsShown()) << "the results never cover a won mission";
+    EXPECT_TRUE(shown(ui("mssnsuccess")));
     EXPECT_EQ(store.getInt("gold"), 10) << "stored once, by the success";
 }
 

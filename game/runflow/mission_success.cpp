@@ -1,0 +1,37 @@
+#include "game/runflow/mission_success.h"
+
+#include "engine/runtime.h"
+#include "game/runflow/runflow_texts.h"
+#include "game/services/social_reports.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+void MissionSuccess::describe(eng::ClassBuilder<MissionSuccess>& b) {
+    b.field("achids", &MissionSuccess::achids);
+    b.message<&MissionSuccess::SetStatics>("SetStatics");
+    b.message<&MissionSuccess::SceneCame>("SceneCame");
+    b.message<&MissionSuccess::CheckInterVideo>("CheckInterVideo");
+    b.message<&MissionSuccess::SceneClosing>("SceneClosing");
+    b.message<&MissionSuccess::GoneMe>("GoneMe");
+}
+
+void MissionSuccess::start() {
+    panel.writeTexts(rt(), object(), texts::kMissionSuccessPanel, "next");
+    eng::send(rt().mainCamera(), "PlaySos"_n, 2);
+}
+
+void MissionSuccess::SceneCame() {
+    panel.startCounting(rt());
+    reportMissionAchievements(rt(), achids);
+}
+
+void MissionSuccess::CheckInterVideo() { rt().routines.start(*this, nextScene()); }
+
+eng::Routine MissionSuccess::nextScene() {
+    co_await eng::WaitSeconds{1};
+    eng::send(object().parent(), "CheckMssnSuccess"_n);
+}
+
+}  // namespace game

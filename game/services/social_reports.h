@@ -1,0 +1,29 @@
+#pragma once
+// How the game reaches the social game service. The service belongs to the
+// process (the class-wide values): the app may install a real one before the
+// first scene, otherwise the local stand-in is made on first use.
+#include <span>
+#include <string>
+
+namespace eng {
+class Runtime;
+}
+
+namespace plat {
+class LocalSocialService;
+class SocialService;
+}
+
+namespace game {
+
+plat::SocialService& socialService(eng::Runtime& rt);
+// The stand-in when it is the service in use, else nullptr.
+plat::LocalSocialService* localSocialService(eng::Runtime& rt);
+
+// The missions achievements (for completing 5, 10, 15, 20, 25 and 30
+// missions): each one's progress in percent from "mm", the next mission to
+// play, as whole(mm / N × 100) in single precision. The answers are ignored.
+void reportMissionAchievements(eng::Runtime& rt, std::span<const std::string> achievements);
+int missionAchievementPercent(int mm, int missions);
+
+}  // namespace game
