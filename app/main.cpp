@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
         bo.frames = o.frames ? *o.frames : kBotDefaultFrames;
         bo.soak = o.soakReport;
         bo.mission = o.mission;
+        bo.log = &std::cout;
         rc = pt::runBotHeadless(rt, *bot, bo, std::cout, std::cerr);
     }
 #ifdef LR_HAVE_FRONTEND

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/anim/animator.h"
 #include "engine/runtime.h"
 
 namespace app::playtest {
@@ -44,7 +45,14 @@ bool missionWon(const eng::Runtime& rt) {
     return panel && panel->activeInHierarchy();
 }
 
+bool missionGoalMet(eng::Runtime& rt) {
+    const eng::GameObject* cam = rt.mainCamera();
+    const auto* a = cam ? cam->get<eng::Animator>() : nullptr;
+    return a && a->inState("missuc");
+}
+
 BotRun playBot(eng::Runtime& rt, const BotRunOptions& o) {
+    bool goalTold = false;
     BotRun run;
     run.samples.reserve(o.soak ? static_cast<std::size_t>(o.frames / std::max(o.sampleEvery, 1LL)) + 2 : 0);
     if (o.soak) run.samples.push_back({0, residentBytes()});
@@ -56,6 +64,10 @@ BotRun playBot(eng::Runtime& rt, const BotRunOptions& o) {
             break;
         }
         if (o.soak && (run.frames + 1) % o.sampleEvery == 0) run.samples.push_back({run.frames + 1, residentBytes()});
+        if (o.mission && o.log && !goalTold && missionGoalMet(rt)) {
+            goalTold = true;
+            *o.log << "bot: mission " << o.mission << " goal met at frame " << run.frames + 1 << std::endl;
+        }
         if (o.mission && missionWon(rt)) {
             run.wonAt = ++run.frames;
             break;

@@ -14,6 +14,7 @@ namespace app::playtest {
 struct BotRunOptions {
     long long frames = 18000;
     int mission = 0;  // 1..40: stop as soon as this mission is won
+    std::ostream* log = nullptr;  // with a mission: a line when its goal is met, as it happens
     bool soak = false;
     long long sampleEvery = 3600;     // one simulated minute
     double toleranceBytes = 1 << 20;  // growth allowed after the first minute (or 2%, the larger)
@@ -49,6 +50,8 @@ struct BotRun {
 };
 // Whether the run scene shows the mission success panel.
 bool missionWon(const eng::Runtime& rt);
+// Whether the run's camera celebrates a met mission goal.
+bool missionGoalMet(eng::Runtime& rt);
 
 // Steps the runtime (which has the autopilot among its observers).
 BotRun playBot(eng::Runtime& rt, const BotRunOptions& o);
