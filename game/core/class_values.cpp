@@ -28,6 +28,8 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"smpCount", &ClassValues::smpCount},
         {"lttrCount", &ClassValues::lttrCount},
         {"dailyGiftCount", &ClassValues::dailyGiftCount},
+        {"giftCount", &ClassValues::giftCount},
+        {"giftVideoWatched", &ClassValues::giftVideoWatched},
         {"wordGiftCount", &ClassValues::wordGiftCount},
         {"pageState", &ClassValues::pageState},
         {"partState", &ClassValues::partState},

@@ -50,6 +50,10 @@ struct ClassValues {
     int lttrCount = 0;
     // Daily rewards.
     int dailyGiftCount = 0;
+    // Gift offers (AddManager): gifts offered in this launch, and its own
+    // video code (4 once the offer's video was watched).
+    int giftCount = 0;
+    int giftVideoWatched = 0;
     int wordGiftCount = 0;
     // Home screen.
     int pageState = 0;     // the page over the home screen: 0 none, 1 daily, 2 achievements, 3 shop, 5 riders, 6 options
