@@ -160,6 +160,45 @@ TEST_F(MissionMap, AVeryTallScreenLowersTheRecord) {
     EXPECT_EQ(on("ups/score")->localPosition().y, -60);
 }
 
+TEST_F(MissionMap, TheMapIsDraggedWithinItsEndsAndADragPressesNoStop) {
+    store.setInt("mm", 3);
+    store.setInt("mssnhand", 1);
+    openMap();  // 1280x720: a canvas unit is 0.5625 pixels
+    eng::GameObject* items = on("items");
+    const float laidOut = items->localPosition().y;
+    const eng::Rect r = rt().ui.rectOf(*stop(1), 1280, 720);
+    const eng::Vec2 onStop{r.x + r.w / 2, r.y + r.h / 2};
+    // Dragged from stop 2 (the map goes with the finger) and back to it:
+    // lifting on the stop opens nothing.
+    rt().input.touchBegin(0, onStop);
+    step();
+    rt().input.touchMove(0, {onStop.x, onStop.y + 90});
+    step();
+    EXPECT_EQ(items->localPosition().y, laidOut) << "the first stops are the map's foot";
+    rt().input.touchMove(0, {onStop.x, onStop.y - 90});
+    step();
+    EXPECT_NEAR(items->localPosition().y, laidOut - 180 / 0.5625f, 0.01f) << "later missions come down";
+    rt().input.touchMove(0, {onStop.x, onStop.y - 9000});
+    step();
+    EXPECT_EQ(items->localPosition().y, game::MissionPageController::kTopY) << "not above its last stops";
+    rt().input.touchEnd(0, {onStop.x, onStop.y});
+    step(30);
+    EXPECT_FALSE(shown(on("mission")));
+    EXPECT_EQ(store.getInt("missid"), 0);
+    // A tap still opens it; Escape closes the panel, then leaves the map.
+    openMap();
+    rt().input.touchBegin(0, onStop);
+    rt().input.touchEnd(0, onStop);
+    step();
+    EXPECT_EQ(store.getInt("missid"), 2);
+    ASSERT_TRUE(stepUntil([&] { return shown(on("mission")); }, 30));
+    rt().input.pressKey(eng::Key::Escape);
+    ASSERT_TRUE(stepUntil([&] { return !shown(on("mission")); }, 30));
+    rt().input.pressKey(eng::Key::Escape);
+    step();
+    EXPECT_EQ(rt().sceneIndex(), 0);
+}
+
 TEST(MissionMapScroll, EveryMissionFromTheSeventhHasItsPlace) {
     float y = 0;
     EXPECT_FALSE(game::MissionPageController::scrollFor(5, y));

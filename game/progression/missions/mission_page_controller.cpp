@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/runtime.h"
+#include "engine/ui/ui_system.h"
 #include "game/progression/missions/mission_map_texts.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
@@ -75,6 +77,7 @@ eng::GameObject* MissionPageController::group(int g) const {
 }
 
 void MissionPageController::awake() {
+    if (eng::GameObject* all = items.get()) bottomY_ = all->localPosition().y;
     eng::KeyValueStore& store = rt().store();
     currId = std::max(0, store.getInt("mm") - 1);
     lan = store.getInt("lan");
@@ -148,7 +151,43 @@ void MissionPageController::playBend() {
     if (eng::AudioSource* s = bend.get()) s->play();
 }
 
+void MissionPageController::update() {
+    if (rt().input.keyDown(eng::Key::Escape)) {
+        PressedButton(panels::shown(object().child("mission")) ? "mack" : "home");
+        return;
+    }
+    drag();
+}
+
+void MissionPageController::drag() {
+    const auto& touches = rt().input.touches();
+    eng::GameObject* all = items.get();
+    if (touches.empty() || !all || panels::shown(object().child("mission"))) {
+        dragging_ = false;
+        return;
+    }
+    const eng::Touch& t = touches.front();
+    if (t.phase == eng::TouchPhase::Began) {
+        touchY_ = touchStartY_ = t.position.y;
+        dragging_ = false;
+        return;
+    }
+    if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) {
+        dragging_ = false;  // a stop under its end was not pressed (PressedMission)
+        return;
+    }
+    if (std::abs(t.position.y - touchStartY_) > kDragStart) dragging_ = true;
+    if (!dragging_) return;
+    const auto* canvas = object().get<eng::Canvas>();
+    const float scale = canvas ? eng::UiSystem::canvasScale(*canvas, rt().input.screenWidth(), rt().input.screenHeight()) : 1;
+    eng::Vec3 p = all->localPosition();
+    p.y = std::clamp(p.y + (t.position.y - touchY_) / std::max(scale, 1e-3f), kTopY, bottomY_);
+    all->setLocalPosition(p);
+    touchY_ = t.position.y;
+}
+
 void MissionPageController::PressedMission(int id) {
+    if (dragging_) return;  // the end of a drag, not a press
     SetMisPage(id);
     panels::play(&object(), "go"_n);  // the map moves away; its end shows the panel
     if (id == 0) {

@@ -7,6 +7,10 @@
 // mission is won, the map scrolls the current stop into view, and the first
 // visit shows a pointing hand for four seconds.
 //
+// The player drags the map up and down (between the first stops, as laid
+// out, and the last); a drag that ends on a stop does not press it. Escape
+// closes the panel, or leaves for the home screen.
+//
 // A stop pressed opens the mission panel ("mission", MissionFeatures): the
 // map plays "go", whose end calls GetMissionFatures; the panel's "play"
 // starts the mission (scene 1), its "mack" closes it ("go", then GoneFeatures
@@ -35,6 +39,7 @@ public:
     std::vector<std::string> txts;  // home, caption prefix, back, play, score
 
     void awake() override;
+    void update() override;
 
     void PressedMission(int id);
     void PressedButton(const std::string& name);
@@ -55,8 +60,15 @@ public:
     // The panel's icon of a goal kind ("textures/mmo/...").
     static std::string iconFor(int kind);
 
+    static constexpr float kTopY = -3200;  // items at the last stops
+    static constexpr float kDragStart = 12;  // pixels a touch moves before it drags
+
 private:
     eng::GameObject* group(int g) const;
+    void drag();
+    float bottomY_ = 0;  // items as laid out: the first stops
+    float touchY_ = 0, touchStartY_ = 0;
+    bool dragging_ = false;
     void playBend();
     eng::Routine handHint();
 };
