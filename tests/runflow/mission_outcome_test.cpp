@@ -185,6 +185,10 @@ TEST_F(MissionEnd, TheSurpriseBoxPaysItsPizzaWithTheNextMission) {
         EXPECT_EQ(text(ui("reward/items/bgon/rew/1")), c.line);
         EXPECT_EQ(store.getInt("pizza"), 3 + game::RewardScene::pizzaFor(c.mission));
         EXPECT_EQ(store.getInt("mm"), c.mission + 1);
+        // The gift starts rocking and a slice drops into it.
+        step(65);
+        EXPECT_TRUE(ui("reward/items/bgon/box")->get<eng::Animator>()->enabled());
+        EXPECT_EQ(ui("reward/items/bgon/box/pile")->children().size(), 1u);
         // It closes by itself and the success panel follows.
         ASSERT_TRUE(stepUntil([&] { return shown(ui("mssnsuccess")); }, 400)) << "mission " << c.mission;
         EXPECT_FALSE(shown(ui("reward")));
