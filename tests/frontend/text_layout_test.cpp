@@ -65,7 +65,7 @@ protected:
         return b;
     }
     fe::TextBlock lay(const std::string& text, const eng::Rect& r, TextAlign a, std::vector<PlacedGlyph>& out,
-                      int lang = game::kEnglish, float size = 32) {
+                      game::HanStyle lang = game::HanStyle::Chinese, float size = 32) {
         out.clear();
         return layout_.layout(*cache_, text, size, false, lang, r, a, true, out);
     }
@@ -106,8 +106,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_LT(narrow.width, wide.width * 0.7f);
     EXPECT_GT(narrow.height, wide.height * 1.8f);
 
-    const fe::TextBlock cjk = lay("毎日の仕事", {0, 0, 1000, 200}, TextAlign::Center, g, game::kJapanese);
-    lay("毎日の仕事", {0, 0, cjk.width * 0.5f, 200}, TextAlign::Center, g, game::kJapanese);
+    const fe::TextBlock cjk = lay("毎日の仕事", {0, 0, 1000, 200}, TextAlign::Center, g, game::HanStyle::Japanese);
+    lay("毎日の仕事", {0, 0, cjk.width * 0.5f, 200}, TextAlign::Center, g, game::HanStyle::Japanese);
     EXPECT_GE(boxOf(g).lines, 2);
     EXPECT_EQ(g.size(), 5u);
 
@@ -127,12 +127,12 @@ TEST_F(TextLayoutTest, ScaledSizesDrawFromAFewGlyphSizes) {
     // (plus, per size, the glyph that measures blank lines).
     const std::size_t before = cache_->size();
     std::vector<PlacedGlyph> g;
-    for (float s = 100; s < 140; s += 0.5f) lay("88", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, s);
+    for (float s = 100; s < 140; s += 0.5f) lay("88", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, s);
     EXPECT_LE(cache_->size() - before, 12u);
     // Scaled glyphs are as tall as asked: twice the size, twice the height.
-    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 40);
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, 40);
     const float h40 = g[0].y1 - g[0].y0;
-    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 80);
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, 80);
     EXPECT_NEAR(g[0].y1 - g[0].y0, 2 * h40, 2);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
@@ -40,7 +41,7 @@ protected:
     eng::GameObject* item(int id) { return ui("options/card/language/lbg/" + std::to_string(id)); }
     std::vector<int> checkedItems() {
         std::vector<int> ids;
-        for (int id = 0; id < game::kLanguageCount; ++id)
+        for (int id = 0; id < game::gameTexts(rt()).languageCount(); ++id)
             if (sprite(item(id)->child("icn")) == "textures/pause/check2") ids.push_back(id);
         return ids;
     }
@@ -150,7 +151,7 @@ TEST_F(OptionsPage, AChosenLanguageIsStoredAtOnceAndTheHomeScreenShowsItWhenTheP
 
         // The page itself shows the new language at its next opening.
         openOptions();
-        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::languageName(c.to));
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::gameTexts(rt()).language(c.to).name);
         closeOptions();
     }
 }
