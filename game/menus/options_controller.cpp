@@ -1,6 +1,9 @@
 #include "game/menus/options_controller.h"
 
+#include <algorithm>
+
 #include "engine/runtime.h"
+#include "engine/ui/ui_elements.h"
 #include "game/core/text_catalogue.h"
 #include "game/menus/menu_sound.h"
 #include "game/menus/options_texts.h"
@@ -16,6 +19,14 @@ constexpr std::string_view kSwitchOn = "textures/opps/on";
 constexpr std::string_view kSwitchOff = "textures/opps/off";
 constexpr std::string_view kUnchecked = "textures/pause/check1";
 constexpr std::string_view kChecked = "textures/pause/check2";
+
+// The language list's grid: three columns; three rows keep the items' own
+// spacing, more rows share the band between the title and the back button.
+constexpr int kListColumns = 3;
+constexpr float kColumnStep = 280;
+constexpr float kRowStep = 85;
+constexpr float kFirstRowY = 95;
+constexpr float kBandTop = 170, kBandHeight = 310;
 
 }  // namespace
 
@@ -52,6 +63,35 @@ void OptionsController::OptionLanguage() {
     panels::setText(part("card/opps/bgon/lan/in"), t.language(lanid).name);
     panels::setText(part("card/opps/btns/oack/txt"), t.get(texts::kOptionsHome, lanid));
     SetDefaultOps();
+}
+
+void OptionsController::awake() { buildLanguageList(); }
+
+// One item per language of the data, named by its id and showing its name;
+// an item the scene has beyond them is hidden, one it lacks is a copy of item 0.
+void OptionsController::buildLanguageList() {
+    eng::GameObject* list = part("card/language/lbg");
+    eng::GameObject* model = list ? list->child("0") : nullptr;
+    if (!model) return;
+    const TextCatalogue& t = gameTexts(rt());
+    const int count = t.languageCount();
+    const int rows = (count + kListColumns - 1) / kListColumns;
+    const float step = rows <= 3 ? kRowStep : kBandHeight / static_cast<float>(rows);
+    const float top = rows <= 3 ? kFirstRowY : kBandTop - step / 2;
+    const float scale = std::min(1.0f, step / kRowStep);
+    for (int id = 0; id < count; ++id) {
+        eng::GameObject* item = list->child(std::to_string(id));
+        if (!item) {
+            item = rt().world.instantiate(*model, list);
+            item->setName(std::to_string(id));
+        }
+        if (auto* b = item->get<eng::Button>()) b->intArg = id;
+        const int col = id % kListColumns, row = id / kListColumns;
+        item->setLocalPosition({(static_cast<float>(col) - 1) * kColumnStep, top - static_cast<float>(row) * step, 0});
+        item->setLocalScale({scale, scale, 1});
+        panels::setText(item->child("txt"), t.language(id).name);
+    }
+    for (int id = count; eng::GameObject* extra = list->child(std::to_string(id)); ++id) extra->setActive(false);
 }
 
 void OptionsController::SetDefaultOps() {

@@ -41,6 +41,8 @@ const Damage kDamages[] = {
      "lanerider.pot", "msgctxt \"home.best\"", "is given twice"},
     {"bad UTF-8", "tr.po", "msgstr \"Müzik\"", "msgstr \"M\xFCzik\"", "tr.po", "msgstr \"M\xFCzik\"",
      "not valid UTF-8"},
+    {"an overlong UTF-8 form", "tr.po", "msgstr \"Müzik\"", "msgstr \"M\xC1\xBCzik\"", "tr.po",
+     "msgstr \"M\xC1\xBCzik\"", "not valid UTF-8"},
     {"an empty translation", "de.po", "msgstr \"Spielen\"", "msgstr \"\"", "de.po", "msgctxt \"home.play\"",
      "not translated"},
     {"English asked for, but translated too", "de.po", "#, use-english\nmsgctxt \"mission.goal.2\"\nmsgid \"Time Attack  {target}  Seconds\"\nmsgstr \"\"",
