@@ -6,6 +6,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/text_catalogue.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
 #include "game/runflow/runflow_texts.h"
@@ -232,7 +233,7 @@ void FinalCnvsManager::CheckHighScore() {
     eng::GameObject* notice = object().child("highscore");
     panels::show(notice);
     if (notice) {
-        panels::setText(notice->child("title"), pick(texts::kNewRecord, store.getInt("lan")));
+        panels::setText(notice->child("title"), gameText(rt(), texts::kNewRecord));
         panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
     }
     rt().routines.start(*this, recordShown());

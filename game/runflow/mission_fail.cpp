@@ -22,7 +22,9 @@ void MissionFail::start() {
         eng::GameObject* offer = canvas->child("continue");
         if (panels::shown(offer)) panels::hide(offer);
     }
-    panel.writeTexts(rt(), object(), texts::kMissionFailPanel, "retry");
+    static const TextKey* const kTexts[] = {&texts::kMissionFailCaption, &texts::kMissionScore, &texts::kMissionRetry,
+                                            &texts::kMissionPauseHome};
+    panel.writeTexts(rt(), object(), kTexts, "retry");
     eng::send(rt().mainCamera(), "PlaySos"_n, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 
@@ -19,13 +20,14 @@ int stepOf(int total, int steps) { return steps > 0 ? std::max(1, total / steps)
 
 }  // namespace
 
-void MissionOutcome::writeTexts(eng::Runtime& rt, eng::GameObject& panel, std::span<const Localized> texts,
+void MissionOutcome::writeTexts(eng::Runtime& rt, eng::GameObject& panel, std::span<const TextKey* const> texts,
                                 const char* firstButton) const {
-    const int lan = rt.store().getInt("lan");
+    const TextCatalogue& t = gameTexts(rt);
+    const int lan = t.current(rt.store());
     const std::string first = std::string("items/btns/") + firstButton + "/txt";
     const std::string paths[] = {"items/bgon/capbg/cap", "items/bgon/bar/in", first, "items/btns/home/txt"};
     for (std::size_t i = 0; i < texts.size() && i < std::size(paths); ++i)
-        panels::setText(panel.find(paths[i]), pick(texts[i], lan));
+        panels::setText(panel.find(paths[i]), t.get(*texts[i], lan));
 }
 
 void MissionOutcome::setStatics(eng::Runtime& rt, eng::GameObject& panel, const std::vector<int>& sts) {
@@ -35,7 +37,8 @@ void MissionOutcome::setStatics(eng::Runtime& rt, eng::GameObject& panel, const 
     cntsc = cntcl = 0;
     sayl = pscore < 100 ? 8 : pscore < 500 ? 16 : 32;
     // A goal kind outside the catalogue keeps the description it had.
-    if (auto d = missionDescription(stat(0), stat(1), rt.store().getInt("lan"))) desc = *d;
+    const TextCatalogue& t = gameTexts(rt);
+    if (auto d = missionDescription(t, stat(0), stat(1), t.current(rt.store()))) desc = *d;
     panels::setText(panel.find("items/bgon/map"), desc);
     panels::setText(panel.find("items/bgon/mssn/txt"), std::to_string(stat(2)) + " / " + std::to_string(stat(1)));
     panels::setPicture(rt, panel.find("items/bgon/mssn/imge"), missionIconPath(stat(0)));

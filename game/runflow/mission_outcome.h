@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/language.h"
+#include "game/core/text_key.h"
 
 namespace eng {
 class GameObject;
@@ -31,7 +31,8 @@ public:
 
     // The caption, score label, first button and home button in the
     // player's language; firstButton names the first button's object.
-    void writeTexts(eng::Runtime& rt, eng::GameObject& panel, std::span<const Localized> texts,
+    // (caption, score label, first button, home button).
+    void writeTexts(eng::Runtime& rt, eng::GameObject& panel, std::span<const TextKey* const> texts,
                     const char* firstButton) const;
     void setStatics(eng::Runtime& rt, eng::GameObject& panel, const std::vector<int>& sts);
     void startCounting(eng::Runtime& rt);

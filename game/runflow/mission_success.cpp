@@ -18,7 +18,9 @@ void MissionSuccess::describe(eng::ClassBuilder<MissionSuccess>& b) {
 }
 
 void MissionSuccess::start() {
-    panel.writeTexts(rt(), object(), texts::kMissionSuccessPanel, "next");
+    static const TextKey* const kTexts[] = {&texts::kMissionSuccessCaption, &texts::kMissionScore, &texts::kMissionNext,
+                                            &texts::kMissionPauseHome};
+    panel.writeTexts(rt(), object(), kTexts, "next");
     eng::send(rt().mainCamera(), "PlaySos"_n, 2);
 }
 

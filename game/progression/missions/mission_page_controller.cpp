@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
 #include "engine/ui/ui_system.h"
 #include "game/progression/missions/mission_map_texts.h"
 #include "game/runflow/mission_catalogue.h"
@@ -117,7 +118,9 @@ void MissionPageController::SetGiftBox() {
 
 void MissionPageController::SetLanguage() {
     txts.clear();
-    for (const Localized& row : texts::kMissionMapPage) txts.emplace_back(pick(row, lan));
+    const TextCatalogue& t = gameTexts(rt());
+    for (const TextKey* key : {&texts::kMapHome, &texts::kMapCaption, &texts::kMapBack, &texts::kMapPlay, &texts::kMapScore})
+        txts.emplace_back(t.get(*key, lan));
     eng::GameObject& page = object();
     panels::setText(page.find("downs/home/txt"), txts[0]);
     panels::setText(page.find("ups/score/cap"), txts[4]);
@@ -202,7 +205,8 @@ void MissionPageController::SetMisPage(int id) {
     rt().store().setInt("missid", mission);
     eng::GameObject& page = object();
     if (id >= 0 && id < kMissionCount) {
-        panels::setText(page.find("mission/items/bgon/desc"), pick(texts::kMissionLines[static_cast<std::size_t>(id)], lan));
+        panels::setText(page.find("mission/items/bgon/desc"),
+                        gameTexts(rt()).get(texts::kMissionLines[static_cast<std::size_t>(id)], lan));
         panels::setPicture(rt(), page.find("mission/items/bgon/mimge"), iconFor(missionGoal(mission).kind));
     } else {
         panels::setText(page.find("mission/items/bgon/desc"), "");

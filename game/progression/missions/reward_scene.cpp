@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
 #include "game/progression/missions/mission_progress.h"
 #include "game/runflow/panels.h"
 #include "game/runflow/runflow_texts.h"
@@ -39,12 +40,12 @@ void RewardScene::awake() {
         store.setInt("pizza", store.getInt("pizza") + winner);
         unlockNextMission(store, mission);
     }
-    const int lan = store.getInt("lan");
+    const TextCatalogue& t = gameTexts(rt());
+    const int lan = t.current(store);
     eng::GameObject& o = object();
-    panels::setText(o.find("items/bgon/capbg/cap"), pick(texts::kRewardTitle, lan));
-    panels::setText(o.find("items/bgon/rew/0"), pick(texts::kRewardWord, lan));
-    panels::setText(o.find("items/bgon/rew/1"),
-                    std::to_string(winner) + "  " + std::string(pick(texts::kRewardPizza, lan)));
+    panels::setText(o.find("items/bgon/capbg/cap"), t.get(texts::kRewardTitle, lan));
+    panels::setText(o.find("items/bgon/rew/0"), t.get(texts::kRewardWord, lan));
+    panels::setText(o.find("items/bgon/rew/1"), std::to_string(winner) + "  " + std::string(t.get(texts::kRewardPizza, lan)));
     if (eng::AudioSource* s = bfx.get()) s->playOneShot(spell);
 }
 
