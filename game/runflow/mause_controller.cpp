@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/runtime.h"
+#include "game/core/class_values.h"
 #include "game/core/text_catalogue.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
@@ -49,6 +50,8 @@ void MauseController::SceneClosing() { eng::send(rt().mainCamera(), "PlaySos"_n,
 
 void MauseController::GoneMe() {
     eng::send(rt().mainCamera(), "Resumed"_n);
+    // The pause stopped the score (the pause button set gameid): it counts again.
+    rt().context<ClassValues>().gameid = 0;
     object().setActive(false);
 }
 

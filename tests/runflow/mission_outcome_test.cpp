@@ -113,6 +113,11 @@ TEST_F(MissionEnd, APausedMissionShowsItsGoalAndProgressAndResumes) {
     ASSERT_TRUE(stepUntil([&] { return manager().scid == 0; }, 60));
     EXPECT_FALSE(shown(ui("mause")));
     EXPECT_EQ(values().runtype, 0);
+    // The score counts again.
+    EXPECT_EQ(values().gameid, 0);
+    const int score = values().point;
+    step(60);
+    EXPECT_GT(values().point, score);
 }
 
 TEST_F(MissionEnd, MissionNineteenCountsTheRunsCoins) {
