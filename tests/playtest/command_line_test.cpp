@@ -23,6 +23,9 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
     EXPECT_TRUE(o.soakReport);
     EXPECT_EQ(o.record, "/tmp/r.lrrec");
     EXPECT_EQ(*o.frames, 216000);
+    app::Options m;
+    ASSERT_TRUE(parse({"--bot", "--mission", "40"}, m, error)) << error;
+    EXPECT_EQ(m.mission, 40);
 
     struct Case {
         std::vector<const char*> args;
@@ -36,6 +39,11 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
         {{"--bot", "--soak-report"}, "--soak-report needs --bot and --headless"},
         {{"--headless", "--soak-report"}, "--soak-report needs --bot and --headless"},
         {{"--record"}, "--record needs a path"},
+        {{"--mission", "3"}, "--mission needs --bot"},
+        {{"--bot", "--mission", "41"}, "--mission expects a mission number 1..40, got '41'"},
+        {{"--bot", "--mission", "0"}, "--mission expects a mission number 1..40, got '0'"},
+        {{"--bot", "--mission", "x"}, "--mission expects a mission number 1..40, got 'x'"},
+        {{"--bot", "--mission"}, "--mission needs a mission number"},
         {{"--replay", ""}, "--replay expects a path, got an empty text"},
     };
     for (const Case& c : refused) {
