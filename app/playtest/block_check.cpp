@@ -250,6 +250,7 @@ bool BlockCheck::search(const BlockCase& c, std::vector<Action>& prefix) {
     std::array<Action, kActionCount> order = {Action::None, Action::Left, Action::Right, Action::Jump, Action::Duck};
     if (planner_ && view.rider().controllable) {
         planner_->setFlight(view.flight());
+        planner_->setVehicle(view.vehicle());
         const Action first = planner_->plan(s, view.things(), frame_ + 1).now;
         std::rotate(order.begin(), std::find(order.begin(), order.end(), first), std::find(order.begin(), order.end(), first) + 1);
     }

@@ -108,18 +108,56 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
     return best;
 }
 
+bool RoutePlanner::roofUnder(float px, float z, float fromY, float length, std::size_t from) const {
+    for (std::size_t k = from; k < things_.size(); ++k) {
+        const Thing& t = things_[k];
+        if (t.box.min.x > px) break;
+        if (t.kind != ThingKind::Roof || t.box.max.x < px) continue;
+        if (between(z, t.box.min.z, t.box.max.z) && t.box.max.y < fromY && t.box.max.y >= fromY - length) return true;
+    }
+    return false;
+}
+
+void RoutePlanner::vehicleHead(RiderState& s, const eng::Aabb& me, std::size_t from) const {
+    const float base = s.lift + s.vlift;  // the scooter's height above the road
+    const auto probe = [&](float ahead, float up, float length) {
+        return roofUnder(s.x + ahead, s.z, base + up, length, firstAt(s.x + ahead - 2 * RiderModel::kHalfX));
+    };
+    if (s.vehicle == Vehicle::Roof) {
+        if (!probe(RiderModel::kRoofProbeAhead, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength) &&
+            !probe(RiderModel::kRoofProbeBehind, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength))
+            s.startVehicle(Vehicle::Drop);
+        return;
+    }
+    if (s.vehicle == Vehicle::Drop) {
+        if (probe(0, RiderModel::kLandProbeY, RiderModel::kLandProbeLength)) s.startVehicle(Vehicle::Roof);
+        return;
+    }
+    for (std::size_t k = from; k < things_.size(); ++k) {
+        const Thing& t = things_[k];
+        if (t.box.min.x > me.max.x) break;
+        if (!me.overlaps(t.box)) continue;
+        if (t.kind == ThingKind::Climb && s.vehicle == Vehicle::Road) s.startVehicle(Vehicle::Climb);
+        else if (t.kind == ThingKind::Rocket && s.vehicle == Vehicle::Road) s.startVehicle(Vehicle::Rocket);
+        else if (t.kind == ThingKind::Calm && s.vehicle == Vehicle::Rocket) s.startVehicle(Vehicle::RocketDown);
+    }
+}
+
 bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const {
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
-        s.advance(flight_);
+        s.advance(flight_, vehicle_);
         ++frame;
         const std::size_t from = firstAt(s.x - RiderModel::kHalfX);
         if (crashes(before, s, from)) return false;
         const eng::Aabb me = s.box();
+        vehicleHead(s, me, from);
         for (std::size_t k = from; k < things_.size(); ++k) {
             const Thing& t = things_[k];
             if (t.box.min.x > s.x + RiderModel::kHalfX) break;
-            if (t.kind == ThingKind::Solid) continue;
+            if (t.kind == ThingKind::Solid || t.kind == ThingKind::Roof || t.kind == ThingKind::Climb ||
+                t.kind == ThingKind::Rocket)
+                continue;
             if (t.kind == ThingKind::Launch || t.kind == ThingKind::Calm) {
                 if (!me.overlaps(t.box)) continue;
                 if (t.kind == ThingKind::Launch && s.flight < 0) s.flight = 0;
@@ -142,13 +180,15 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& 
 }
 
 bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, std::size_t from) const {
+    // Climbing onto a roof, nothing stops the rider.
+    if (after.vehicle == Vehicle::Climb) return false;
     const float m = settings_.margin;
     const eng::Aabb me = after.box();
     const float probeFrom = after.x + RiderModel::kProbeAhead;
     const float probeTo = probeFrom + RiderModel::kProbeLength;
     // In the air too: the probe goes up with the scooter, at the volume's height.
     const bool probing = after.atRideHeight();
-    const float probeY = RiderModel::kProbeY + after.lift;
+    const float probeY = RiderModel::kProbeY + after.lift + after.vlift;
     for (std::size_t k = from; k < things_.size(); ++k) {
         const Thing& t = things_[k];
         if (t.box.min.x - m > probeTo) break;

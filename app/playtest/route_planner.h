@@ -15,10 +15,12 @@
 
 namespace app::playtest {
 
-// Launch: a rocket stand's gate, which sends the rider into a high jump.
-// Calm: a rocket ride's end gate, after which the rider's pose takes no jump
-// or duck for a moment.
-enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm };
+// Launch: a jump ramp, which sends the rider into a high jump. Climb: the
+// foot of a ramp onto a roof. Roof: a vehicle roof, ridden while the roof
+// probes find it. Rocket: a rocket stand's gate, where a rocket ride starts.
+// Calm: a rocket ride's end gate, where it comes down, after which the
+// rider's pose takes no jump or duck for a moment.
+enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Climb, Roof, Rocket, Calm };
 
 // Something on the course as the rider sees it.
 struct Thing {
@@ -48,6 +50,7 @@ public:
     // a way found now is still there to choose a frame later.
     Plan plan(const RiderState& start, std::span<const Thing> things, long long frame = 0);
     void setFlight(const FlightProfile& f) { flight_ = f; }
+    void setVehicle(const VehicleProfile& v) { vehicle_ = v; }
     const PlannerSettings& settings() const { return settings_; }
 
 private:
@@ -69,6 +72,11 @@ private:
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
     bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const;
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
+    // The vehicle head's state changes in a frame: ramps, roofs found or
+    // lost, rocket gates.
+    void vehicleHead(RiderState& s, const eng::Aabb& me, std::size_t from) const;
+    // A roof under (px, z) within `length` below `fromY`.
+    bool roofUnder(float px, float z, float fromY, float length, std::size_t from) const;
     // The first thing that is not wholly behind x (everything before it is).
     std::size_t firstAt(float x) const;
     // Whether anything lies where a jump or a duck pressed at x would act.
@@ -78,6 +86,7 @@ private:
 
     PlannerSettings settings_;
     FlightProfile flight_;
+    VehicleProfile vehicle_;
     int firstStep_ = 1;  // frames to the second decision
     float startX_ = 0;
     float horizonUnits_ = 0;

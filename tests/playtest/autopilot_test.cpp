@@ -60,6 +60,15 @@ protected:
         return b;
     }
 
+    // Lays a jump ramp in the middle lane, `across` times as wide as a lane's.
+    eng::GameObject* kicker(float x, float across = 1) {
+        eng::GameObject* k = rt().world.instantiate(*rt().resources.prefab("items/kicker"), road_);
+        k->setWorldPosition({x, 0, 0});
+        k->setLocalScale({1, 1, across});
+        k->setActive(true);
+        return k;
+    }
+
     pt::RiderState seen() {
         pt::CourseView v;
         v.look(rt(), 0);
@@ -98,7 +107,7 @@ TEST_F(RunScene, TheRiderModelFollowsTheRealRider) {
             }
         }
         rt().step();
-        model.advance(noFlight);
+        model.advance(noFlight, pt::VehicleProfile{});
         const pt::RiderState real = seen();
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
         ASSERT_NEAR(model.z, real.z, 1e-3) << "frame " << f;
@@ -112,9 +121,9 @@ TEST_F(RunScene, TheRiderModelFollowsTheRealRider) {
     }
 }
 
-TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
-    // b48's start gate stands at row 2; the rider rides into it in the middle lane.
-    lay("b48", 4300, 1);
+TEST_F(RunScene, AHighJumpFromAJumpRampGoesAsTheModelSays) {
+    // The rider rides onto the ramp in the middle lane.
+    kicker(4460);
     pt::CourseView v;
     pt::RiderState model;
     bool flying = false;
@@ -133,7 +142,7 @@ TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
             }
             continue;
         }
-        model.advance(v.flight());
+        model.advance(v.flight(), v.vehicle());
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
         ASSERT_NEAR(model.lift, real.lift, 1e-3) << "frame " << f;
         ASSERT_EQ(model.keysTaken(), v.rider().controllable) << "frame " << f;
@@ -144,14 +153,12 @@ TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
     EXPECT_EQ(checked, pt::FlightProfile::kFrames);
 }
 
-// Lane keys around a high jump: one just before the gate, so the jump starts
+// Lane keys around a high jump: one just before the ramp, so the jump starts
 // half way across and the scooter goes on to its lane in the air, and one on
 // the way down, after which the scooter comes down on its own.
 TEST_F(RunScene, LaneKeysAroundAHighJumpGoAsTheModelSays) {
-    // b48's start gate stands at row 2, across the road; the left lane is
-    // free up to row 10, where the rider is back in the middle.
-    eng::GameObject* block = lay("b48", 4300, 1);
-    const float gate = block->child("rocky")->get<eng::Volume>()->worldBox().min.x;
+    // A ramp across the whole road; nothing else on it.
+    const float gate = kicker(4460, 3.7f)->get<eng::Volume>()->worldBox().min.x;
     rt().step();  // the scooter model is built in the first frame
     const eng::GameObject* moto = rt().world.findRoot("rider")->find("h/v/s/chr/vhr/moto");
     ASSERT_NE(moto, nullptr);
@@ -178,7 +185,7 @@ TEST_F(RunScene, LaneKeysAroundAHighJumpGoAsTheModelSays) {
         }
         rt().step();
         if (!following) continue;
-        model.advance(v.flight());
+        model.advance(v.flight(), v.vehicle());
         v.look(rt(), 0);
         const pt::RiderState real = v.rider().state;
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
