@@ -56,7 +56,7 @@ void VHeadManager::play(eng::Name state) {
     if (eng::Animator* a = animator()) a->play(state);
 }
 
-void VHeadManager::start() {
+void VHeadManager::awake() {
     // A new rider starts on the road, whatever the last run ended on.
     values().vState = kRoad;
 }

@@ -39,7 +39,7 @@ public:
     eng::CompRef<eng::AudioSource> sfx;
     eng::SoundRef clp;   // the rocket's roar
 
-    void start() override;
+    void awake() override;
     void update() override;
 
     void SetUpTrain();

@@ -30,10 +30,6 @@ protected:
     eng::GameObject* overheadBar(float ahead) {
         return placeVolume("bar", "engel", {riderX() + ahead, 22.5f, 0}, {20, 35, 26});
     }
-    void key(eng::Key k) {
-        rt().input.pressKey(k);
-        step();
-    }
 };
 
 struct HeightCase {
