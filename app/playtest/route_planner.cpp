@@ -8,6 +8,8 @@ namespace {
 constexpr int kCoinScore = 10;
 constexpr int kPickupScore = 30;
 constexpr int kKeyCost = 1;
+// A jump ramp is worth the coins its high jump flies over: missions count them.
+constexpr int kRampScore = 200;
 constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
 constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
 // A high jump covers the horizon slowly; this many frames are looked at, at most.
@@ -91,15 +93,15 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
         if (!pose && (a == Action::Jump || a == Action::Duck)) continue;
         RiderState n = s;
         if (!n.press(a)) continue;
-        int at = frame, coins = 0, pickups = 0;
+        int at = frame, coins = 0, pickups = 0, ramps = 0;
         Value v;
-        if (ride(n, at, length, coins, pickups)) {
+        if (ride(n, at, length, coins, pickups, ramps)) {
             const Value tail = solve(decision + 1, n, at);
             v = tail;
         } else {
             v.reach = std::min(static_cast<int>(n.x - startX_), static_cast<int>(horizonUnits_) - 1);
         }
-        v.score += coins * kCoinScore + pickups * kPickupScore - (a == Action::None ? 0 : kKeyCost);
+        v.score += coins * kCoinScore + pickups * kPickupScore + ramps * kRampScore - (a == Action::None ? 0 : kKeyCost);
         v.coins += coins;
         v.first = a;
         if (v.better(best)) best = v;  // ties keep the earlier: waiting comes first
@@ -143,7 +145,7 @@ void RoutePlanner::vehicleHead(RiderState& s, const eng::Aabb& me, std::size_t f
     }
 }
 
-bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const {
+bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& ramps) const {
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
         s.advance(flight_, vehicle_);
@@ -160,7 +162,10 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& 
                 continue;
             if (t.kind == ThingKind::Launch || t.kind == ThingKind::Calm) {
                 if (!me.overlaps(t.box)) continue;
-                if (t.kind == ThingKind::Launch && s.flight < 0) s.flight = 0;
+                if (t.kind == ThingKind::Launch && s.flight < 0) {
+                    s.flight = 0;
+                    ++ramps;
+                }
                 if (t.kind == ThingKind::Calm) {
                     s.jumpLock = std::max(s.jumpLock, kCalmFrames);
                     s.duckLock = std::max(s.duckLock, kCalmFrames);

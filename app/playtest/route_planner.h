@@ -70,7 +70,7 @@ private:
 
     Value solve(int decision, const RiderState& s, int frame);
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
-    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups) const;
+    bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& ramps) const;
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
     // The vehicle head's state changes in a frame: ramps, roofs found or
     // lost, rocket gates.

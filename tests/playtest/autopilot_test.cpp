@@ -3,6 +3,7 @@
 // course without crashing, and a crash is told with what was hit and where.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/physics/volume.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
+#include "game/core/class_values.h"
+#include "game/rider/char_collider_controller.h"
 
 namespace {
 
@@ -239,7 +242,9 @@ TEST(Autopilot, RidesTheCourseAndTakesCoins) {
     const pt::AutopilotStats stats = bot.stats(session->rt());
     EXPECT_TRUE(stats.crashes.empty()) << log.str();
     EXPECT_EQ(stats.runs, 1);
-    EXPECT_NEAR(stats.distance, kFrames * 11.0, 11.0);
+    // Riding all along: at 11 a frame, less the slow high jumps from jump
+    // ramps, more on rockets.
+    EXPECT_NEAR(stats.distance, kFrames * 11.0, kFrames * 11.0 * 0.1);
     EXPECT_GT(stats.coins, 100);
     EXPECT_GT(stats.framesRiding, kFrames * 9 / 10);
 }
@@ -286,5 +291,72 @@ TEST(Soak, MemoryMayNotGrowAfterTheFirstMinute) {
     for (const Case& c : cases) EXPECT_EQ(pt::judgeSoak(c.samples, o).steady, c.steady) << c.samples.back().resident;
     EXPECT_GT(pt::residentBytes(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Runs the autopilot on a course; counts the rides onto roofs and rockets.
+struct VehicleRides {
+    int roofs = 0;
+    int rockets = 0;
+};
+
+VehicleRides rideWithTheAutopilot(eng::Runtime& rt, pt::Autopilot& bot, long long frames,
+                                  const std::function<bool()>& done = {}) {
+    VehicleRides rides;
+    rt.addFrameObserver(bot);
+    int last = 0;
+    for (long long f = 0; f < frames; ++f) {
+        rt.step();
+        const int v = rt.context<game::ClassValues>().vState;
+        if (v != last && v == 2 && last == 1) ++rides.roofs;
+        if (v != last && v == 4) ++rides.rockets;
+        last = v;
+        if (done && done()) break;
+    }
+    rt.removeFrameObserver(bot);
+    return rides;
+}
+
+TEST(Autopilot, RidesUpRampsOntoRoofsAndRidesRockets) {
+    eng::MemoryStore store;
+    std::string error;
+    auto session = runScene(store, 5, error);
+    ASSERT_TRUE(session) << error;
+    std::ostringstream log;
+    pt::AutopilotSettings s;
+    s.log = &log;
+    pt::Autopilot bot(s);
+    const VehicleRides rides = rideWithTheAutopilot(session->rt(), bot, 18000);
+    EXPECT_TRUE(bot.stats(session->rt()).crashes.empty()) << log.str();
+    EXPECT_GT(rides.roofs, 0);
+    EXPECT_GT(rides.rockets, 0);
+}
+
+// The two ramp missions (17: two jump ramps, 26: three) are met by riding.
+class RampMission : public ::testing::TestWithParam<int> {};
+
+TEST_P(RampMission, IsMetByRidingOverJumpRamps) {
+    eng::MemoryStore store;
+    store.setInt("missid", GetParam());
+    std::string error;
+    auto session = runScene(store, 2, error);
+    ASSERT_TRUE(session) << error;
+    eng::Runtime& rt = session->rt();
+    rt.step();  // the rider's volume reads its mission as it starts
+    const auto* col = rt.world.findRoot("rider")->find("h/v/s/chr/col")->get<game::CharColliderController>();
+    ASSERT_EQ(col->mype, 8);
+    std::ostringstream log;
+    pt::AutopilotSettings s;
+    s.log = &log;
+    pt::Autopilot bot(s);
+    rideWithTheAutopilot(rt, bot, 36000, [&] { return col->ramp >= col->hdf; });
+    EXPECT_EQ(col->ramp, col->hdf);
+    EXPECT_EQ(rt.context<game::ClassValues>().runtype, -9) << "the mission is complete";
+    EXPECT_TRUE(bot.stats(rt).crashes.empty()) << log.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, RampMission, ::testing::Values(17, 26));
 
 }  // namespace
