@@ -20,7 +20,7 @@ constexpr int kRoofJump = 8;
 
 // Where the nitro flame burns: behind the scooter, pointing back and a
 // little down, while the rocket carries it.
-constexpr eng::Vec3 kFlamePos{-24, 4, 0};
+constexpr eng::Vec3 kFlamePos{-16, 6, 0};
 constexpr eng::Vec3 kFlameEuler{0, 0, 20};
 
 }  // namespace
