@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/messages.h"
 #include "engine/physics/volume.h"
 #include "game/rider/scooter_controller.h"
@@ -116,6 +117,34 @@ TEST_F(Vehicles, AJumpOnARoofWaitsForItsLandingAndAJumpOffItsEndDrops) {
     EXPECT_EQ(vState(), 2);
     ASSERT_TRUE(rideUntil(3, 30));
     ASSERT_TRUE(rideUntil(0, 60));
+}
+
+TEST_F(Vehicles, TheTimedRoofJumpHoldsTheRoofCheckForItsTime) {
+    startRun();
+    rampAndTrain(60, 2000);
+    ASSERT_TRUE(rideUntil(2, 60));
+    eng::send(at("h/v"), "CheckUpTrain"_n);
+    EXPECT_EQ(vState(), 8);
+    EXPECT_FALSE(stepUntil([&] { return vState() != 8; }, 83));
+    step(2);
+    EXPECT_EQ(vState(), 2) << "back on the roof check after 1.4 s";
+}
+
+// The bus steers by the share of its path left, on a scale of 4000: a path
+// of 4000 or more would divide by zero.
+TEST_F(Vehicles, BusPathsStayShorterThan4000) {
+    startRun();
+    const eng::GameObject* bus = item("items/bus", {riderX() + 9000, 0, 0});
+    const eng::AnimatorController* data = bus->get<eng::Animator>()->controllerData();
+    ASSERT_NE(data, nullptr);
+    int tracks = 0;
+    for (const eng::AnimState& st : data->states)
+        for (const eng::AnimTrack& t : st.tracks) {
+            if (t.target < 0 || data->targets[static_cast<std::size_t>(t.target)] != "bead") continue;
+            ++tracks;
+            for (const eng::AnimKey& k : t.keys) EXPECT_LT(k.value, 4000) << st.name.str();
+        }
+    EXPECT_GT(tracks, 0);
 }
 
 TEST_F(Vehicles, ABusStartsWithinItsDistanceDrivesToItsStopAndHonksForARiderOnTheRoad) {
