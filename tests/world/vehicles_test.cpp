@@ -119,6 +119,20 @@ TEST_F(Vehicles, AJumpOnARoofWaitsForItsLandingAndAJumpOffItsEndDrops) {
     ASSERT_TRUE(rideUntil(0, 60));
 }
 
+// vState is class-wide and outlives the run scene: a run that ended on a
+// rocket must not start the next one on it (no moves right from the middle).
+TEST_F(Vehicles, ANewRunStartsOnTheRoadWhateverTheLastEndedOn) {
+    startRun();
+    values().vState = 4;  // the last run ended on a rocket
+    eng::DataError err;
+    ASSERT_TRUE(rt().loadSceneNow(1, err)) << err.str();
+    rt().world.destroy(rt().world.findRoot("road"));
+    step();
+    EXPECT_EQ(vState(), 0);
+    key(eng::Key::D);
+    EXPECT_EQ(scooter()->get<game::ScooterController>()->strip, 1);
+}
+
 TEST_F(Vehicles, TheTimedRoofJumpHoldsTheRoofCheckForItsTime) {
     startRun();
     rampAndTrain(60, 2000);
