@@ -3,8 +3,8 @@
 // state on vehicles, class-wide as vState. It climbs onto roofs at a ramp,
 // rides them while its probes find roof below, drops off where the roof
 // ends (and lands again on a roof found on the way down), jumps on roofs and
-// rides rockets at nitro speed. Its animator moves "s", and with it the
-// scooter and its volumes, up and down; the clips' events come back here.
+// rides rockets at nitro speed. Its animator lifts "s" (the scooter and its
+// volumes) and "eye" (the camera) together; the clips' events come back here.
 #include <cstdint>
 
 #include "engine/audio/audio_source.h"
@@ -33,11 +33,11 @@ public:
 
     eng::ObjRef triger;  // the probe on the scooter model, with its child "pt"
     eng::ObjRef npt;     // the probe of a dropping rider
-    eng::ObjRef meScore; // the HUD score panel, for the rocket's bonus
+    eng::ObjRef meScore;  // the HUD score panel, for the rocket's bonus
     eng::ObjRef nts;     // the nitro flame
     int jState = 0;      // 2 while jumping on a roof
     eng::CompRef<eng::AudioSource> sfx;
-    eng::SoundRef clp;   // the rocket's roar
+    eng::SoundRef clp;  // the rocket's roar
 
     void awake() override;
     void update() override;
