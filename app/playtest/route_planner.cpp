@@ -24,6 +24,8 @@ bool between(float v, float lo, float hi) { return v >= lo && v <= hi; }
 RoutePlanner::RoutePlanner(PlannerSettings s) : settings_(s), table_(kTableSize) {
     settings_.step = std::max(settings_.step, 1);
     reach_.reserve(1024);
+    others_.reserve(1024);
+    roofs_.reserve(64);
 }
 
 std::size_t RoutePlanner::firstAt(float x) const {
@@ -51,7 +53,12 @@ RoutePlanner::Slot* RoutePlanner::find(std::uint64_t key) {
 }
 
 Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, long long frame) {
-    things_ = things;
+    // Roofs lie under long stretches of the way: kept apart, the frame by
+    // frame checks of everything else do not walk over them.
+    others_.clear();
+    roofs_.clear();
+    for (const Thing& t : things) (t.kind == ThingKind::Roof ? roofs_ : others_).push_back(t);
+    things_ = others_;
     reach_.clear();
     float furthest = -1e30f;
     for (const Thing& t : things_) reach_.push_back(furthest = std::max(furthest, t.box.max.x + settings_.margin));
@@ -110,38 +117,27 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
     return best;
 }
 
-bool RoutePlanner::roofUnder(float px, float z, float fromY, float length, std::size_t from) const {
-    for (std::size_t k = from; k < things_.size(); ++k) {
-        const Thing& t = things_[k];
+bool RoutePlanner::roofUnder(float px, float z, float fromY, float length) const {
+    for (const Thing& t : roofs_) {
         if (t.box.min.x > px) break;
-        if (t.kind != ThingKind::Roof || t.box.max.x < px) continue;
-        if (between(z, t.box.min.z, t.box.max.z) && t.box.max.y < fromY && t.box.max.y >= fromY - length) return true;
+        if (t.box.max.x >= px && between(z, t.box.min.z, t.box.max.z) && t.box.max.y < fromY &&
+            t.box.max.y >= fromY - length)
+            return true;
     }
     return false;
 }
 
-void RoutePlanner::vehicleHead(RiderState& s, const eng::Aabb& me, std::size_t from) const {
+void RoutePlanner::roofCheck(RiderState& s) const {
     const float base = s.lift + s.vlift;  // the scooter's height above the road
     const auto probe = [&](float ahead, float up, float length) {
-        return roofUnder(s.x + ahead, s.z, base + up, length, firstAt(s.x + ahead - 2 * RiderModel::kHalfX));
+        return roofUnder(s.x + ahead, s.z, base + up, length);
     };
     if (s.vehicle == Vehicle::Roof) {
         if (!probe(RiderModel::kRoofProbeAhead, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength) &&
             !probe(RiderModel::kRoofProbeBehind, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength))
             s.startVehicle(Vehicle::Drop);
-        return;
-    }
-    if (s.vehicle == Vehicle::Drop) {
+    } else if (s.vehicle == Vehicle::Drop) {
         if (probe(0, RiderModel::kLandProbeY, RiderModel::kLandProbeLength)) s.startVehicle(Vehicle::Roof);
-        return;
-    }
-    for (std::size_t k = from; k < things_.size(); ++k) {
-        const Thing& t = things_[k];
-        if (t.box.min.x > me.max.x) break;
-        if (!me.overlaps(t.box)) continue;
-        if (t.kind == ThingKind::Climb && s.vehicle == Vehicle::Road) s.startVehicle(Vehicle::Climb);
-        else if (t.kind == ThingKind::Rocket && s.vehicle == Vehicle::Road) s.startVehicle(Vehicle::Rocket);
-        else if (t.kind == ThingKind::Calm && s.vehicle == Vehicle::Rocket) s.startVehicle(Vehicle::RocketDown);
     }
 }
 
@@ -153,15 +149,20 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, int& coins, int& 
         const std::size_t from = firstAt(s.x - RiderModel::kHalfX);
         if (crashes(before, s, from)) return false;
         const eng::Aabb me = s.box();
-        vehicleHead(s, me, from);
+        roofCheck(s);
         for (std::size_t k = from; k < things_.size(); ++k) {
             const Thing& t = things_[k];
             if (t.box.min.x > s.x + RiderModel::kHalfX) break;
-            if (t.kind == ThingKind::Solid || t.kind == ThingKind::Roof || t.kind == ThingKind::Climb ||
-                t.kind == ThingKind::Rocket)
+            if (t.kind == ThingKind::Solid) continue;
+            // The vehicle head's gates: the foot of a ramp onto a roof, a rocket's start and end.
+            if (t.kind == ThingKind::Climb || t.kind == ThingKind::Rocket) {
+                if (s.vehicle == Vehicle::Road && me.overlaps(t.box))
+                    s.startVehicle(t.kind == ThingKind::Climb ? Vehicle::Climb : Vehicle::Rocket);
                 continue;
+            }
             if (t.kind == ThingKind::Launch || t.kind == ThingKind::Calm) {
                 if (!me.overlaps(t.box)) continue;
+                if (t.kind == ThingKind::Calm && s.vehicle == Vehicle::Rocket) s.startVehicle(Vehicle::RocketDown);
                 if (t.kind == ThingKind::Launch && s.flight < 0) {
                     s.flight = 0;
                     ++ramps;

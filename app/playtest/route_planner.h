@@ -72,11 +72,10 @@ private:
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
     bool ride(RiderState& s, int& frame, int frames, int& coins, int& pickups, int& ramps) const;
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
-    // The vehicle head's state changes in a frame: ramps, roofs found or
-    // lost, rocket gates.
-    void vehicleHead(RiderState& s, const eng::Aabb& me, std::size_t from) const;
+    // On a roof or dropping off one: whether the roof probes still find one.
+    void roofCheck(RiderState& s) const;
     // A roof under (px, z) within `length` below `fromY`.
-    bool roofUnder(float px, float z, float fromY, float length, std::size_t from) const;
+    bool roofUnder(float px, float z, float fromY, float length) const;
     // The first thing that is not wholly behind x (everything before it is).
     std::size_t firstAt(float x) const;
     // Whether anything lies where a jump or a duck pressed at x would act.
@@ -90,7 +89,9 @@ private:
     int firstStep_ = 1;  // frames to the second decision
     float startX_ = 0;
     float horizonUnits_ = 0;
-    std::span<const Thing> things_;
+    std::span<const Thing> things_;  // all but the roofs, sorted by box.min.x
+    std::vector<Thing> others_;
+    std::vector<Thing> roofs_;      // sorted by box.min.x
     std::vector<float> reach_;  // the furthest max.x of things_[0..i]
     std::vector<Slot> table_;
     std::uint32_t generation_ = 0;
