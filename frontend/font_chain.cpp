@@ -268,6 +268,17 @@ bool FontChain::glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out) {
     return true;
 }
 
+std::string FontChain::fingerprint() const {
+    std::string out;
+    for (const Face& f : faces_) {
+        std::error_code ec;
+        const auto bytes = fs::file_size(f.file, ec);
+        const auto changed = fs::last_write_time(f.file, ec).time_since_epoch().count();
+        out += f.file + ":" + std::to_string(f.index) + ":" + std::to_string(bytes) + ":" + std::to_string(changed) + ";";
+    }
+    return out;
+}
+
 std::string FontChain::describeFace(int face) const {
     const Face& f = faces_[face];
     return f.family + " (" + f.file + (f.index ? ", face " + std::to_string(f.index) : "") + ")";

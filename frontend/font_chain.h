@@ -55,6 +55,9 @@ public:
     bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
+    // The font files in use with their sizes and times: changes when a font
+    // is added, removed or updated, so pictures kept with text are redrawn.
+    std::string fingerprint() const;
     std::string describeFace(int face) const;
 
     static std::vector<std::string> systemFolders();

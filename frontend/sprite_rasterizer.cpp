@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "frontend/font_chain.h"
@@ -99,59 +98,6 @@ void blend(std::uint8_t* px, Color c, float cover) {
     px[3] = toByte(oa);
 }
 
-// The attributes a sprite may have, to catch misspelt ones.
-constexpr std::array kKnown = {"size",  "shape",  "color",     "color2",   "gradient", "border",   "borderWidth",
-                               "radius", "points", "inner",     "dir",      "inset",    "mark",     "markColor",
-                               "markWidth", "markScale", "text", "textColor", "textSize", "bold",   "textDy",
-                               "shadow", "dots",   "lang", "textBorder", "textBorderWidth"};
-
-struct Reader {
-    const DataNode& n;
-    DataError& err;
-    bool ok = true;
-
-    bool fail(const std::string& m) {
-        if (ok) err = n.error("sprite " + n.args[0] + ": " + m);
-        ok = false;
-        return false;
-    }
-    Color color(const char* key, Color fallback) {
-        const std::string* v = n.attr(key);
-        Color c = fallback;
-        if (v && !eng::parseColorValue(*v, c)) fail(std::string(key) + " is a colour #rrggbb[aa], not '" + *v + "'");
-        return c;
-    }
-    float number(const char* key, float fallback) {
-        const std::string* v = n.attr(key);
-        float f = fallback;
-        if (v && !eng::parseFloatValue(*v, f)) fail(std::string(key) + " is a number, not '" + *v + "'");
-        return f;
-    }
-    // One of the words `names` lists, as the kind at its place; the list is
-    // in the order of the kind's enum.
-    template <typename Kind, std::size_t N>
-    Kind word(const char* key, Kind fallback, const std::array<const char*, N>& names) {
-        const std::string* v = n.attr(key);
-        if (!v) return fallback;
-        for (std::size_t i = 0; i < N; ++i)
-            if (*v == names[i]) return static_cast<Kind>(i);
-        std::string list;
-        for (const char* a : names) list += (list.empty() ? "" : ", ") + std::string(a);
-        fail(std::string(key) + " is one of " + list + ", not '" + *v + "'");
-        return fallback;
-    }
-};
-
-// The words of shape, gradient, dir and mark, in the order of their kinds.
-enum class Shape { Rect, Rounded, Circle, Star, Coin, Arrow, Check, Ticket, Slice, Shield, None };
-constexpr std::array kShapes = {"rect", "rounded", "circle", "star", "coin", "arrow", "check", "ticket", "slice", "shield", "none"};
-enum class Gradient { Vertical, Horizontal, Radial };
-constexpr std::array kGradients = {"vertical", "horizontal", "radial"};
-enum class Dir { Right, Left, Up, Down };
-constexpr std::array kDirs = {"right", "left", "up", "down"};
-enum class Mark { None, Check, Cross, Pause, Play, Plus, Minus, Dot, Clock, Scooter };
-constexpr std::array kMarks = {"none", "check", "cross", "pause", "play", "plus", "minus", "dot", "clock", "scooter"};
-
 // Star and arrow outlines in the shape's box.
 std::vector<P> starPoints(P c, float r, float inner, int points) {
     std::vector<P> v;
@@ -163,15 +109,15 @@ std::vector<P> starPoints(P c, float r, float inner, int points) {
     return v;
 }
 
-std::vector<P> arrowPoints(P c, P half, Dir dir) {
+std::vector<P> arrowPoints(P c, P half, SpriteDir dir) {
     // Pointing right in unit coordinates -1..1, then turned.
     const std::vector<P> unit = {{-1, -0.3f}, {0.15f, -0.3f}, {0.15f, -0.8f}, {1, 0}, {0.15f, 0.8f}, {0.15f, 0.3f}, {-1, 0.3f}};
     std::vector<P> v;
     for (P u : unit) {
         P t = u;
-        if (dir == Dir::Left) t = {-u.x, u.y};
-        else if (dir == Dir::Up) t = {u.y, -u.x};
-        else if (dir == Dir::Down) t = {u.y, u.x};
+        if (dir == SpriteDir::Left) t = {-u.x, u.y};
+        else if (dir == SpriteDir::Up) t = {u.y, -u.x};
+        else if (dir == SpriteDir::Down) t = {u.y, u.x};
         v.push_back({c.x + t.x * half.x, c.y + t.y * half.y});
     }
     return v;
@@ -186,46 +132,44 @@ const std::vector<P>& tickPoints() {
 }  // namespace
 
 bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, DataError& err) {
-    Reader r{item, err};
-    for (const auto& [k, v] : item.attrs)
-        if (std::find_if(kKnown.begin(), kKnown.end(), [&](const char* name) { return k == name; }) == kKnown.end())
-            return r.fail("unknown attribute '" + k + "' (see docs/frontend.md)");
-    eng::Vec2 size;
-    if (!item.attr("size") || !eng::parseVec2Value(*item.attr("size"), size) || size.x < 1 || size.y < 1 ||
-        size.x > 1024 || size.y > 1024)
-        return r.fail("size=W,H in pixels (1..1024) is needed");
-    const int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+    SpriteSpec spec;
+    if (!readSpriteSpec(item, fonts_, spec, err)) return false;
+    std::string error;
+    if (paint(spec, scale, out, error)) return true;
+    err = item.error("sprite " + item.args[0] + ": " + error);
+    return false;
+}
+
+bool SpriteRasterizer::paint(const SpriteSpec& spec, float scale, Bitmap& out, std::string& error) {
+    using Shape = SpriteShape;
+    using Mark = SpriteMark;
+    const int w = spec.width(scale);
+    const int h = spec.height(scale);
     out.resize(w, h);
 
-    const Shape shape = r.word("shape", Shape::Rect, kShapes);
-    const Color fill = r.color("color", {1, 1, 1, 1});
-    const Color fill2 = r.color("color2", fill);
-    const bool graded = item.has("color2") && shape != Shape::Slice && shape != Shape::Coin && shape != Shape::Ticket;
-    const Gradient gradient = r.word("gradient", Gradient::Vertical, kGradients);
-    const Color border = r.color("border", {0, 0, 0, 0});
-    const float borderWidth = r.number("borderWidth", item.has("border") ? 2 : 0) * scale;
-    const float inset = r.number("inset", 0) * scale;
+    const Shape shape = spec.shape;
+    const Color fill = spec.fill;
+    const Color fill2 = spec.fill2;
+    const bool graded = spec.graded;
+    const SpriteGradient gradient = spec.gradient;
+    const Color border = spec.border;
+    const float borderWidth = spec.borderWidth * scale;
+    const float inset = spec.inset * scale;
     const float minSide = std::min(w, h) - 2 * inset;
-    const float radius = r.number("radius", minSide / scale * 0.2f) * scale;
-    const int points = static_cast<int>(r.number("points", 5));
-    const float inner = r.number("inner", 0.45f);
-    const Dir dir = r.word("dir", Dir::Right, kDirs);
-    const Mark mark = r.word("mark", Mark::None, kMarks);
-    const Color markColor = r.color("markColor", {0.1f, 0.1f, 0.1f, 1});
-    const float markScale = r.number("markScale", 1);
-    const float markWidth = r.number("markWidth", 0.13f) * minSide * markScale;
-    const Color shadow = r.color("shadow", {0, 0, 0, 0});
-    const Color dots = r.color("dots", {0.75f, 0.2f, 0.15f, 1});
-    if (!r.ok) return false;
-    if (points < 3 || points > 32) return r.fail("points lies between 3 and 32");
+    const float radius = spec.radius.value_or(minSide / scale * 0.2f) * scale;
+    const Mark mark = spec.mark;
+    const Color markColor = spec.markColor;
+    const float markScale = spec.markScale;
+    const float markWidth = spec.markWidth * minSide * markScale;
+    const Color shadow = spec.shadow;
+    const Color dots = spec.dots;
 
     const P c{w * 0.5f, h * 0.5f};
     const P half{w * 0.5f - inset, h * 0.5f - inset};
     const float circleR = minSide * 0.5f;
     std::vector<P> poly;
-    if (shape == Shape::Star) poly = starPoints({c.x, c.y + circleR * 0.08f}, circleR, inner, points);
-    if (shape == Shape::Arrow) poly = arrowPoints(c, half, dir);
+    if (shape == Shape::Star) poly = starPoints({c.x, c.y + circleR * 0.08f}, circleR, spec.inner, spec.points);
+    if (shape == Shape::Arrow) poly = arrowPoints(c, half, spec.dir);
     if (shape == Shape::Shield)  // a flat top with rounded shoulders, coming to a point below
         poly = {{c.x - half.x * 0.8f, c.y - half.y * 0.85f}, {c.x, c.y - half.y},           {c.x + half.x * 0.8f, c.y - half.y * 0.85f},
                 {c.x + half.x * 0.8f, c.y - half.y * 0.1f},  {c.x + half.x * 0.45f, c.y + half.y * 0.6f}, {c.x, c.y + half.y},
@@ -262,8 +206,8 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
     const auto fillAt = [&](P p) {
         if (!graded) return fill;
         float t = 0;
-        if (gradient == Gradient::Vertical) t = (p.y - inset) / std::max(1.0f, h - 2 * inset);
-        else if (gradient == Gradient::Horizontal) t = (p.x - inset) / std::max(1.0f, w - 2 * inset);
+        if (gradient == SpriteGradient::Vertical) t = (p.y - inset) / std::max(1.0f, h - 2 * inset);
+        else if (gradient == SpriteGradient::Horizontal) t = (p.x - inset) / std::max(1.0f, w - 2 * inset);
         else t = len(p - c) / std::max(1.0f, circleR);
         return mix(fill, fill2, std::clamp(t, 0.0f, 1.0f));
     };
@@ -333,24 +277,20 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
             if (mark != Mark::None) blend(px, markColor, coverage(markDistance(p)));
         }
 
-    if (const std::string* text = item.attr("text"); text && !text->empty())
-        return drawText(item, *text, scale, out, err);
-    return true;
+    return spec.text.empty() || drawText(spec, scale, out, error);
 }
 
-bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, float scale, Bitmap& out,
-                                DataError& err) {
-    Reader r{item, err};
-    const Color color = r.color("textColor", {1, 1, 1, 1});
-    const float sizeFraction = r.number("textSize", 0.6f);
-    const float dy = r.number("textDy", 0) * scale;
-    const int language = static_cast<int>(r.number("lang", 0));
-    const bool bold = r.number("bold", 0) != 0;
-    const Color outline = r.color("textBorder", {0, 0, 0, 0});
-    const int outlineWidth = static_cast<int>(std::lround(r.number("textBorderWidth", item.has("textBorder") ? 2 : 0) * scale));
-    if (!r.ok) return false;
-    if (!fonts_) return r.fail("draws text, but no fonts are open");
-    const int px = std::max(4, static_cast<int>(std::lround(out.height * sizeFraction)));
+bool SpriteRasterizer::drawText(const SpriteSpec& spec, float scale, Bitmap& out, std::string& error) {
+    const std::string& text = spec.text;
+    const Color color = spec.textColor;
+    const float dy = spec.textDy * scale;
+    const Color outline = spec.textBorder;
+    const int outlineWidth = static_cast<int>(std::lround(spec.textBorderWidth * scale));
+    if (!fonts_) {
+        error = "draws text, but no fonts are open";
+        return false;
+    }
+    const int px = std::max(4, static_cast<int>(std::lround(out.height * spec.textSize)));
 
     // Glyphs along a pen; then the union of their ink is centred on the picture.
     struct Placed {
@@ -361,14 +301,12 @@ bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, f
     int pen = 0, inkLeft = 1 << 30, inkRight = -(1 << 30), inkTop = -(1 << 30), inkBottom = 1 << 30;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
-        const int face = fonts_->faceFor(cp, language, bold);
-        if (face < 0) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-            return r.fail(std::string("no font draws ") + code + " of its text");
-        }
+        const int face = fonts_->faceFor(cp, spec.language, spec.bold);
         Placed p;
-        if (!fonts_->glyph(face, px, cp, p.g)) return r.fail("the glyph could not be drawn");
+        if (face < 0 || !fonts_->glyph(face, px, cp, p.g)) {
+            error = "the glyph could not be drawn";
+            return false;
+        }
         p.x = pen;
         if (p.g.width > 0) {
             inkLeft = std::min(inkLeft, pen + p.g.left);
