@@ -74,6 +74,8 @@ private:
     static constexpr int kChains = 3;  // Simplified Chinese first, Japanese first, Korean first
 
     int addFace(const std::string& file, long index, bool bold, std::string& error);
+    // Takes a face opened at 32 pixels into the list; returns its index.
+    int adoptFace(TTF_Font* font, const std::string& file, long index, bool bold);
     void setSize(Face& f, int pixelSize);
     void close();
 

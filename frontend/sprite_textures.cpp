@@ -1,5 +1,6 @@
 #include "frontend/sprite_textures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -16,6 +17,22 @@ void premultiply(Bitmap& picture) {
     }
 }
 
+// The next smaller mipmap level: each pixel the mean of the 2x2 below it
+// (premultiplied, so edges blend right), rounded to nearest.
+Bitmap halved(const Bitmap& b) {
+    Bitmap out;
+    out.resize(std::max(1, b.width / 2), std::max(1, b.height / 2));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = std::min(2 * x, b.width - 1), x1 = std::min(2 * x + 1, b.width - 1);
+            const int y0 = std::min(2 * y, b.height - 1), y1 = std::min(2 * y + 1, b.height - 1);
+            const std::uint8_t *a = b.at(x0, y0), *c = b.at(x1, y0), *d = b.at(x0, y1), *e = b.at(x1, y1);
+            std::uint8_t* o = out.at(x, y);
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<std::uint8_t>((a[k] + c[k] + d[k] + e[k] + 2) / 4);
+        }
+    return out;
+}
+
 GLuint upload(const Bitmap& picture) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -23,7 +40,14 @@ GLuint upload(const Bitmap& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels made here: a driver that draws them (software GL
+    // blits with a shader it must first compile) takes far longer at start.
+    Bitmap level = picture;
+    for (int n = 1; level.width > 1 || level.height > 1; ++n) {
+        level = halved(level);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
