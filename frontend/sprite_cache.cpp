@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -92,9 +93,14 @@ void SpriteCache::prune(const std::set<std::uint64_t>& current) const {
     std::set<std::string> keep;
     for (std::uint64_t key : current) keep.insert(fs::path(fileOf(key)).filename().string());
     std::error_code ec;
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(10);
     for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& p = it->path();
-        if (p.extension() == kExtension && !keep.count(p.filename().string())) fs::remove(p, ec);
+        const std::string name = p.filename().string();
+        // Half-written files of a game that ended mid-write go too, once surely abandoned.
+        const bool abandoned = name.find(std::string(kExtension) + ".part") != std::string::npos &&
+                               fs::last_write_time(p, ec) < longAgo;
+        if ((p.extension() == kExtension && !keep.count(name)) || abandoned) fs::remove(p, ec);
     }
 }
 

@@ -1,10 +1,12 @@
 // Pictures kept between starts: a kept picture reads back as it was
 // written; a file that is damaged, cut short, grown, of another key or of
 // another size is never used; a picture kept under an old description is
-// removed; and the window draws the same screen from kept pictures, from
+// removed; a folder that cannot be written is said once; and the window draws the same screen from kept pictures, from
 // damaged ones (drawing them again and keeping them whole) and from none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -111,11 +113,30 @@ TEST(SpriteCacheTest, PicturesOfOldDescriptionsAreRemoved) {
     SpriteCache cache(dir.path().string());
     for (std::uint64_t key : {1, 2, 3}) cache.write(key, testPicture(4, 4));
     const std::string other = dir.write("notes.txt", "not the cache's");
+    const std::string writing = dir.write(fs::path(cache.fileOf(1)).filename().string() + ".part77", "being written");
+    const std::string abandoned = dir.write(fs::path(cache.fileOf(3)).filename().string() + ".part78", "left");
+    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::hours(1));
     cache.prune({1, 3});
     EXPECT_TRUE(fs::exists(cache.fileOf(1)));
     EXPECT_FALSE(fs::exists(cache.fileOf(2)));
     EXPECT_TRUE(fs::exists(cache.fileOf(3)));
     EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(writing)) << "another game may be writing it";
+    EXPECT_FALSE(fs::exists(abandoned));
+}
+
+TEST(SpriteCacheTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
+    lrtest::TempDir dir;
+    const std::string file = dir.write("a-file", "not a folder");
+    SpriteCache cache(file + "/sprites");
+    testing::internal::CaptureStderr();
+    cache.write(1, testPicture(4, 4));
+    cache.write(2, testPicture(4, 4));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("cannot keep the pictures"), std::string::npos) << said;
+    Bitmap back;
+    EXPECT_FALSE(cache.read(1, 4, 4, back));
 }
 
 // The demo scene in a window, its pictures kept in `cache`.
