@@ -320,12 +320,14 @@ bool SpriteRasterizer::drawText(const SpriteSpec& spec, float scale, Bitmap& out
     if (inkRight <= inkLeft) return true;
     const float originX = (out.width - (inkRight - inkLeft)) * 0.5f - inkLeft;
     const float baseline = (out.height + (inkTop - inkBottom)) * 0.5f - (-inkBottom) + dy;  // y down
+    const int left = static_cast<int>(std::lround(originX));
+    const int top = static_cast<int>(std::lround(baseline));
     const auto stamp = [&](Color col, int dx, int dy2) {
         for (const Placed& p : placed)
             for (int gy = 0; gy < p.g.height; ++gy)
                 for (int gx = 0; gx < p.g.width; ++gx) {
-                    const int x = static_cast<int>(std::lround(originX)) + p.x + p.g.left + gx + dx;
-                    const int y = static_cast<int>(std::lround(baseline)) - p.g.top + gy + dy2;
+                    const int x = left + p.x + p.g.left + gx + dx;
+                    const int y = top - p.g.top + gy + dy2;
                     if (x < 0 || y < 0 || x >= out.width || y >= out.height) continue;
                     blend(out.at(x, y), col, p.g.coverage[static_cast<std::size_t>(gy) * p.g.width + gx] / 255.0f);
                 }
