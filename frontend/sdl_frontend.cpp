@@ -169,9 +169,19 @@ void SdlFrontend::pressFocused(eng::Runtime& rt) {
 
 void SdlFrontend::draw(eng::Runtime& rt) {
     const int language = game::currentLanguage(rt.store());
-    scene_->draw(rt, palette_, width_, height_);
+    ui_->layout(rt, width_, height_);
+    // A canvas that covers the window with an opaque picture (the title
+    // card) hides the whole world: it is not drawn.
+    if (ui_->coversScreen(width_, height_)) {
+        glViewport(0, 0, width_, height_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        scene_->draw(rt, palette_, width_, height_);
+        worldDrawn_ = true;
+    }
     ui_->begin(width_, height_);
-    ui_->drawCanvases(rt, width_, height_, language);
+    ui_->drawCanvases(language);
     if (showFps_) {
         const SceneStats& s = scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {
@@ -324,7 +334,15 @@ int SdlFrontend::run(eng::Runtime& rt) {
         // Nothing stepped: the picture would be the same again. Wait for the
         // next step instead (a fast display, or vsync that does not wait).
         if (steps == 0 && !redraw_ && !lockstep && !options_.uncapped) {
-            if (sprites_->makeNext()) continue;  // time to spare: a picture the screens to come will need
+            // Time to spare: what the screens to come need. The world hidden
+            // behind the title card is drawn once where no one sees it (the next
+            // frame clears it), so the driver has its shaders ready when it shows.
+            if (!worldDrawn_ && rt.mainCamera()) {
+                scene_->draw(rt, palette_, width_, height_);
+                worldDrawn_ = true;
+                continue;
+            }
+            if (sprites_->makeNext()) continue;
             const double ahead = kStep - (accumulator + seconds(SDL_GetPerformanceCounter() - last));
             SDL_Delay(ahead > 0.002 ? static_cast<Uint32>(ahead * 1000) - 1 : 0);
             continue;

@@ -65,6 +65,7 @@ private:
     bool focused_ = true;
     bool showFps_ = false;
     bool firstFrameTold_ = false;
+    bool worldDrawn_ = false;  // the world has been drawn once (its shaders are ready)
     int width_ = 0, height_ = 0;
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<FontChain> fonts_;

@@ -93,7 +93,11 @@ void SpriteTextures::make(const std::string& path, Entry& e) {
             cache_.write(e.key, picture);
         }
     }
-    if (!picture.empty()) e.texture.texture = upload(picture);
+    if (!picture.empty()) {
+        e.texture.texture = upload(picture);
+        e.texture.opaque = true;
+        for (std::size_t i = 3; i < picture.pixels.size() && e.texture.opaque; i += 4) e.texture.opaque = picture.pixels[i] == 255;
+    }
     if (made_ == sprites_.size()) {
         std::set<std::uint64_t> keys;
         for (const auto& [p, other] : sprites_) keys.insert(other.key);
