@@ -10,7 +10,7 @@
 
 #include "engine/runtime.h"
 #include "frontend/gl.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "frontend/png_file.h"
 
 namespace fe {
@@ -168,7 +168,8 @@ void SdlFrontend::pressFocused(eng::Runtime& rt) {
 }
 
 void SdlFrontend::draw(eng::Runtime& rt) {
-    const int language = game::currentLanguage(rt.store());
+    const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>();
+    const game::HanStyle han = texts ? texts->language(texts->current(rt.store())).han : game::HanStyle::Chinese;
     ui_->layout(rt, width_, height_);
     // A canvas that covers the window with an opaque picture (the title
     // card) hides the whole world: it is not drawn.
@@ -181,7 +182,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         worldDrawn_ = true;
     }
     ui_->begin(width_, height_);
-    ui_->drawCanvases(language);
+    ui_->drawCanvases(han);
     if (showFps_) {
         const SceneStats& s = scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {
@@ -193,7 +194,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
         ui_->rect(box, {0, 0, 0, 0.55f});
-        ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, 0);
+        ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, han);
     }
     ui_->end();
 }

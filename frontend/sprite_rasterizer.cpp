@@ -301,7 +301,7 @@ bool SpriteRasterizer::drawText(const SpriteSpec& spec, float scale, Bitmap& out
     int pen = 0, inkLeft = 1 << 30, inkRight = -(1 << 30), inkTop = -(1 << 30), inkBottom = 1 << 30;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
-        const int face = fonts_->faceFor(cp, spec.language, spec.bold);
+        const int face = fonts_->faceFor(cp, spec.han, spec.bold);
         Placed p;
         if (face < 0 || !fonts_->glyph(face, px, cp, p.g)) {
             error = "the glyph could not be drawn";

@@ -18,7 +18,7 @@ using eng::DataNode;
 constexpr std::array kKnown = {"size",  "shape",  "color",     "color2",   "gradient", "border",   "borderWidth",
                                "radius", "points", "inner",     "dir",      "inset",    "mark",     "markColor",
                                "markWidth", "markScale", "text", "textColor", "textSize", "bold",   "textDy",
-                               "shadow", "dots",   "lang", "textBorder", "textBorderWidth"};
+                               "shadow", "dots",   "han", "textBorder", "textBorderWidth"};
 
 // The words of shape, gradient, dir and mark, in the order of their kinds.
 constexpr std::array kShapes = {"rect", "rounded", "circle", "star", "coin", "arrow", "check", "ticket", "slice", "shield", "none"};
@@ -67,7 +67,7 @@ bool readText(Reader& r, const FontChain* fonts, SpriteSpec& s) {
     s.textColor = r.color("textColor", s.textColor);
     s.textSize = r.number("textSize", s.textSize);
     s.textDy = r.number("textDy", 0);
-    s.language = static_cast<int>(r.number("lang", 0));
+    s.han = static_cast<game::HanStyle>(std::clamp(static_cast<int>(r.number("han", 0)), 0, 2));
     s.bold = r.number("bold", 0) != 0;
     s.textBorder = r.color("textBorder", s.textBorder);
     s.textBorderWidth = r.number("textBorderWidth", r.n.has("textBorder") ? 2 : 0);
@@ -75,7 +75,7 @@ bool readText(Reader& r, const FontChain* fonts, SpriteSpec& s) {
     if (!fonts) return r.fail("draws text, but no fonts are open");
     for (std::size_t i = 0; i < s.text.size();) {
         const char32_t cp = nextCodepoint(s.text, i);
-        if (fonts->faceFor(cp, s.language, s.bold) >= 0) continue;
+        if (fonts->faceFor(cp, s.han, s.bold) >= 0) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
         return r.fail(std::string("no font draws ") + code + " of its text");

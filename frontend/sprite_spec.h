@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/data/document.h"
+#include "game/core/language.h"
 
 namespace fe {
 
@@ -43,7 +44,7 @@ struct SpriteSpec {
     eng::Color textColor{1, 1, 1, 1};
     float textSize = 0.6f;  // a share of the height
     float textDy = 0;
-    int language = 0;
+    game::HanStyle han = game::HanStyle::Chinese;  // how Han characters of the text are drawn
     bool bold = false;
     eng::Color textBorder{0, 0, 0, 0};
     float textBorderWidth = 0;

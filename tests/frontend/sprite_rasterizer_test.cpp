@@ -171,7 +171,7 @@ TEST_F(SpriteRasterizerTest, EveryKindOfPictureKeepsItsPixels) {
         {"sprite a size=104,104 shape=circle color=#5aa9ff color2=#2f6fd6 border=#ffffff borderWidth=5 mark=scooter markColor=#ffffff markScale=0.62", 2, 0xfbf899f1541df3eeull},
         {"sprite a size=64,64 shape=circle color=#5aa9ff border=#ffffff borderWidth=4 text=\"A\" textColor=#ffffff textSize=0.55 bold=1", 2, 0x36b600bba36753feull},
         {"sprite a size=48,64 shape=none text=\"7\" textColor=#ffd84a textSize=0.95 bold=1 textBorder=#7a3e00 textBorderWidth=3", 2, 0x4e5bdb731fd287c0ull},
-        {"sprite a size=160,48 shape=rounded color=#1b2540 text=\"Пуск 開始\" textColor=#ffffff textSize=0.5 textDy=2 lang=6", 2, 0x455467d06b75731eull},
+        {"sprite a size=160,48 shape=rounded color=#1b2540 text=\"Пуск 開始\" textColor=#ffffff textSize=0.5 textDy=2 han=0", 2, 0x455467d06b75731eull},
     };
     fe::SpriteRasterizer raster(fonts_);
     for (const Case& c : cases) {
