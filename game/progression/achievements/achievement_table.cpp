@@ -1,0 +1,122 @@
+#include "game/progression/achievements/achievement_table.h"
+
+#include <vector>
+
+#include "engine/store/key_value_store.h"
+#include "game/core/grouped_number.h"
+#include "game/core/semicolon_list.h"
+
+namespace game::ach {
+
+namespace {
+
+// Levels 0..4 of each achievement (limit, gift).
+constexpr Row kRows[kCount][kMaxLevel] = {
+    {{100, 20}, {250, 30}, {500, 40}, {750, 50}, {1000, 50}},
+    {{5, 100}, {10, 200}, {15, 300}, {20, 400}, {25, 500}},
+    {{25, 25}, {50, 30}, {100, 30}, {250, 30}, {500, 30}},
+    {{10000, 250}, {25000, 500}, {50000, 750}, {100000, 1000}, {250000, 1500}},
+    {{25, 20}, {50, 30}, {60, 30}, {75, 30}, {100, 30}},
+    {{5000, 250}, {15000, 500}, {75000, 750}, {150000, 1000}, {250000, 2000}},
+    {{30, 20}, {50, 30}, {60, 40}, {75, 40}, {100, 40}},
+    {{5, 30}, {10, 40}, {15, 40}, {20, 50}, {25, 50}},
+    {{40, 20}, {50, 30}, {75, 40}, {100, 50}, {150, 50}},
+    {{20, 500}, {40, 750}, {60, 1000}, {80, 1500}, {100, 2500}},
+    {{2000, 20}, {5000, 25}, {7500, 30}, {10000, 35}, {20000, 40}},
+    {{50, 50}, {100, 50}, {200, 50}, {250, 50}, {500, 50}},
+    {{50, 50}, {100, 60}, {150, 70}, {200, 80}, {250, 90}},
+    {{50000, 500}, {100000, 750}, {200000, 1000}, {350000, 1500}, {750000, 2500}},
+    {{10, 50}, {15, 60}, {20, 70}, {25, 80}, {50, 80}},
+};
+constexpr Row kOtherRows[kMaxLevel] = {{20, 50}, {40, 60}, {60, 60}, {80, 60}, {100, 60}};
+
+constexpr Counts kCounts[kCount] = {
+    Counts::Coins,   Counts::Multiplier,  Counts::Letters, Counts::TotalScore,  Counts::Magnets,
+    Counts::HighScore, Counts::DoubleScore, Counts::Words, Counts::DoubleCoins, Counts::Multiplier,
+    Counts::Coins,   Counts::Letters,     Counts::Multiplier, Counts::TotalScore, Counts::Words};
+
+bool known(int id) { return id >= 0 && id < kCount; }
+
+}  // namespace
+
+Counts countsOf(int id) { return known(id) ? kCounts[id] : Counts::Multiplier; }
+
+Row levelRow(int id, int level) {
+    const int l = level < 0 || level > kMaxLevel ? 0 : level == kMaxLevel ? kMaxLevel - 1 : level;
+    return known(id) ? kRows[id][l] : kOtherRows[l];
+}
+
+Record startRecord(int id) {
+    const Row r = levelRow(id, 0);
+    return {0, 0, r.limit, r.gift};
+}
+
+std::string recordKey(int id) { return "achvmt" + std::to_string(id); }
+
+Record readRecord(const eng::KeyValueStore& store, int id) {
+    const std::string text = store.getString(recordKey(id));
+    if (text.empty()) return startRecord(id);
+    const std::vector<int> v = parseIntList(text, 4);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+Record ensureRecord(eng::KeyValueStore& store, int id) {
+    if (store.getString(recordKey(id)).empty()) writeRecord(store, id, startRecord(id));
+    return readRecord(store, id);
+}
+
+void writeRecord(eng::KeyValueStore& store, int id, const Record& r) {
+    store.setString(recordKey(id), joinList({r.level, r.progress, r.limit, r.gift}));
+}
+
+std::string_view captionPrefix(int id) {
+    switch (countsOf(id)) {
+        case Counts::Coins:
+        case Counts::Letters:
+        case Counts::Magnets:
+        case Counts::DoubleScore:
+        case Counts::DoubleCoins: return "Collect ";
+        default: return "Reach ";
+    }
+}
+
+std::string_view captionSuffix(int id) {
+    switch (countsOf(id)) {
+        case Counts::Coins: return " Total Golds!";
+        case Counts::Letters: return " Total Letter!";
+        case Counts::TotalScore: return " Total Score!";
+        case Counts::Magnets: return " Total Magnet!";
+        case Counts::HighScore: return " High Score!";
+        case Counts::DoubleScore: return " Total Score Multiplier!";
+        case Counts::Words: return " Word Complete!";
+        case Counts::DoubleCoins: return " Total Gold Multiplier!";
+        case Counts::Multiplier: break;
+    }
+    return " Multiplier!";
+}
+
+std::string caption(int id, int limit) {
+    return std::string(captionPrefix(id)) + groupedNumber(limit) + std::string(captionSuffix(id));
+}
+
+std::string notice(int id, int limit) {
+    std::string_view suffix = captionSuffix(id);
+    if (countsOf(id) == Counts::DoubleScore) suffix = " Score Multiplier!";
+    else if (countsOf(id) == Counts::DoubleCoins) suffix = " Gold Multiplier!";
+    return std::string(captionPrefix(id)) + std::to_string(limit) + std::string(suffix);
+}
+
+int takeLevel(eng::KeyValueStore& store, int id) {
+    Record r = readRecord(store, id);
+    if (!ready(r)) return 0;
+    const int gift = r.gift;
+    const int level = r.level + 1;
+    const Row next = levelRow(id, level);
+    eng::StoreBatch batch(store);
+    const char* currency = paysPizza(gift) ? "pizza" : "gold";
+    store.setInt(currency, store.getInt(currency) + gift);
+    writeRecord(store, id, {level, 0, next.limit, next.gift});
+    return gift;
+}
+
+}  // namespace game::ach

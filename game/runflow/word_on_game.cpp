@@ -1,0 +1,162 @@
+#include "game/runflow/word_on_game.h"
+
+#include "engine/anim/animator.h"
+#include "engine/runtime.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/ui_elements.h"
+#include "game/core/class_values.h"
+#include "game/progression/achievements/achievement_table.h"
+#include "game/progression/daily/word_of_day.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+namespace {
+
+constexpr eng::Color kCollected{1, 0.8f, 0, 1};
+constexpr eng::Color kWaiting{1, 1, 1, 1};
+constexpr const char* kSlotNames[WordOnGame::kSlots] = {"0", "1", "2", "3", "4", "5", "6"};
+
+}  // namespace
+
+void WordOnGame::describe(eng::ClassBuilder<WordOnGame>& b) {
+    b.field("bares", &WordOnGame::bares);
+    b.field("sfx", &WordOnGame::sfx);
+    b.field("clps", &WordOnGame::clps);
+    b.message<&WordOnGame::EnableWord>("EnableWord");
+    b.message<&WordOnGame::PlayTwinkle>("PlayTwinkle");
+    b.message<&WordOnGame::PlayLttrAnim>("PlayLttrAnim");
+    b.message<&WordOnGame::GoneLetters>("GoneLetters");
+    b.message<&WordOnGame::GoneCompleted>("GoneCompleted");
+    b.message<&WordOnGame::SetAchBar>("SetAchBar");
+    b.message<&WordOnGame::CheckWaitInfo>("CheckWaitInfo");
+    b.message<&WordOnGame::SetWaitedBar>("SetWaitedBar");
+}
+
+const std::vector<float>* WordOnGame::slotLayout(int letters) {
+    static const std::vector<float> k4 = {-114, -38, 38, 114};
+    static const std::vector<float> k5 = {-148, -74, 0, 74, 148};
+    static const std::vector<float> k6 = {-190, -114, -38, 38, 114, 190};
+    static const std::vector<float> k7 = {-222, -148, -74, 0, 74, 148, 222};
+    switch (letters) {
+        case 4: return &k4;
+        case 5: return &k5;
+        case 6: return &k6;
+        case 7: return &k7;
+        default: return nullptr;
+    }
+}
+
+void WordOnGame::awake() {
+    dayWord = rt().store().getString("wordofday");
+    charCount = daily::letterCount(dayWord);
+    layout();
+    // The board comes with the letters already collected.
+    useword = rt().store().getInt("useword");
+    eng::GameObject* row = object().find("wb/lttr");
+    for (int i = 0; i < kSlots && row; ++i) {
+        eng::GameObject* slot = row->child(kSlotNames[i]);
+        if (i < charCount) panels::setText(slot, std::string_view(dayWord).substr(static_cast<std::size_t>(i), 1));
+        if (auto* t = slot ? slot->get<eng::Text>() : nullptr) t->color = i < useword ? kCollected : kWaiting;
+    }
+}
+
+void WordOnGame::layout() {
+    const std::vector<float>* xs = slotLayout(charCount);
+    eng::GameObject* row = object().find("wb/lttr");
+    if (!xs || !row) return;
+    for (int i = 0; i < kSlots; ++i) {
+        eng::GameObject* slot = row->child(kSlotNames[i]);
+        if (!slot) continue;
+        const bool used = i < static_cast<int>(xs->size());
+        slot->setActive(used);
+        if (used) slot->setLocalPosition({(*xs)[static_cast<std::size_t>(i)], 8, 0});
+    }
+}
+
+void WordOnGame::EnableWord() {
+    ++rt().context<ClassValues>().lttrCount;
+    useword = rt().store().getInt("useword");
+    eng::GameObject* row = object().find("wb/lttr");
+    for (int i = 0; i < charCount && i < kSlots && row; ++i) {
+        eng::GameObject* slot = row->child(kSlotNames[i]);
+        panels::setText(slot, std::string_view(dayWord).substr(static_cast<std::size_t>(i), 1));
+        if (auto* t = slot ? slot->get<eng::Text>() : nullptr) t->color = i < useword ? kCollected : kWaiting;
+    }
+}
+
+void WordOnGame::PlayTwinkle() {
+    if (eng::AudioSource* s = sfx.get(); s && !clps.empty()) s->playOneShot(clps);
+    rt().context<ClassValues>().barState = 1;
+}
+
+void WordOnGame::PlayLttrAnim() { panels::play(object().find("wb/lttr"), "none"_n); }
+
+void WordOnGame::GoneLetters() {
+    if (useword >= charCount) {
+        panels::play(&object(), "cmp"_n);
+        eng::send(object().parent(), "SaveWordAchs"_n);
+    } else if (achState == 1) {
+        achState = 2;
+        panels::play(&object(), "ach"_n);
+    }
+}
+
+bool WordOnGame::barShowing() const {
+    const eng::GameObject* b = bares.get();
+    if (!b) return false;
+    return panels::shown(b->child("0")) || panels::shown(b->child("1"));
+}
+
+void WordOnGame::writeNotice(const std::vector<int>& data) {
+    if (data.size() < 2) return;
+    panels::setText(object().find("bars/cap"), ach::notice(data[0], data[1]));
+}
+
+void WordOnGame::showNotice() {
+    achState = 2;
+    newAch = 0;
+    panels::play(&object(), "ach"_n);
+}
+
+void WordOnGame::SetAchBar(const std::vector<int>& data) {
+    if (data.size() < 2) return;
+    if (barShowing() || achState == 2) {
+        newAchData = data;
+        newAch = 1;
+        return;
+    }
+    writeNotice(data);
+    if (newAch == 1) {
+        showNotice();
+        return;
+    }
+    const eng::Animator* a = object().get<eng::Animator>();
+    stateInfo = a ? a->currentState() : eng::Name();
+    if (stateInfo == "none"_n) showNotice();
+    else achState = 1;
+}
+
+void WordOnGame::CheckWaitInfo() {
+    if (newAch == 1) SetWaitedBar(newAchData);
+}
+
+void WordOnGame::SetWaitedBar(const std::vector<int>& data) {
+    writeNotice(data);
+    showNotice();
+}
+
+void WordOnGame::GoneCompleted() {
+    if (achState == 2) {
+        achState = 0;
+        if (newAch == 1) SetAchBar(newAchData);
+    } else if (achState == 1) {
+        achState = 2;
+        panels::play(&object(), "ach"_n);
+    }
+    rt().context<ClassValues>().barState = 0;
+}
+
+}  // namespace game
