@@ -3,6 +3,7 @@
 #include "game/menus/menus_texts.h"
 #include "game/menus/options_texts.h"
 #include "game/menus/shop_texts.h"
+#include "game/progression/daily/daily_texts.h"
 #include "game/runflow/runflow_texts.h"
 
 namespace game::texts {
@@ -30,6 +31,8 @@ std::vector<TextTable> allTables() {
         {"home screen", kHomeScreen},
         {"home shop page", kShopPage},
         {"character page", kCharacterPage},
+        {"daily pages", kDailyPages},
+        {"achievements page", kAchievementsPage},
     };
 }
 

@@ -39,21 +39,8 @@ inline constexpr Localized kHomeWarning = {
     "任务即将开放！\n继续骑行，做好准备。",
     "ミッションはもうすぐ！\n走って準備しよう。",
     "미션이 곧 열립니다!\n계속 달리며 준비하세요."};
-inline constexpr Localized kHomeDailyTitle = {"Daily Rewards", "Günlük Ödüller", "Tägliche Belohnungen",
-                                              "Recompensas Diarias", "Premi Giornalieri", "Ежедневные награды",
-                                              "每日奖励", "デイリー報酬", "일일 보상"};
 inline constexpr Localized kHomeAchievementsTitle = {"Achievements", "Başarımlar", "Erfolge", "Logros", "Obiettivi",
                                                      "Достижения", "成就", "実績", "업적"};
-inline constexpr Localized kHomeLater = {"This page comes in a later update.",
-                                         "Bu sayfa sonraki bir güncellemeyle gelecek.",
-                                         "Diese Seite kommt mit einem späteren Update.",
-                                         "Esta página llegará en una próxima actualización.",
-                                         "Questa pagina arriverà in un prossimo aggiornamento.",
-                                         "Эта страница появится в следующем обновлении.",
-                                         "此页面将在后续更新中推出。",
-                                         "このページは今後のアップデートで登場します。",
-                                         "이 페이지는 다음 업데이트에서 제공됩니다."};
-
 // The rows by the name a caption gives (the options title is the options
 // page's own).
 struct HomeCaptionRow {
@@ -65,7 +52,7 @@ inline constexpr HomeCaptionRow kHomeCaptionRows[] = {
     {"free", &kHomeFree},         {"daily", &kHomeDaily},       {"awards", &kHomeAwards},
     {"ranks", &kHomeRanks},       {"riders", &kHomeRiders},     {"shop", &kHomeShop},
     {"missions", &kHomeMissions}, {"options", &kOptionsTitle},  {"warning", &kHomeWarning},
-    {"dailytitle", &kHomeDailyTitle}, {"achievementstitle", &kHomeAchievementsTitle}, {"later", &kHomeLater},
+    {"achievementstitle", &kHomeAchievementsTitle},
     // The character page (game/menus/chars_texts.h).
     {"notenough", &kCharsNotEnough}, {"charshint", &kCharsHint},
 };
@@ -79,7 +66,6 @@ inline const Localized* homeCaption(std::string_view name) {
 
 inline constexpr Localized kHomeScreen[] = {kHomeTagline,  kHomePlay,    kHomeBest,       kHomeFree,
                                             kHomeDaily,    kHomeAwards,  kHomeRanks,      kHomeRiders,
-                                            kHomeShop,     kHomeMissions, kHomeWarning,   kHomeDailyTitle,
-                                            kHomeAchievementsTitle, kHomeLater};
+                                            kHomeShop,     kHomeMissions, kHomeWarning,   kHomeAchievementsTitle};
 
 }  // namespace game::texts

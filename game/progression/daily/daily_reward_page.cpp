@@ -1,0 +1,100 @@
+#include "game/progression/daily/daily_reward_page.h"
+
+#include "engine/runtime.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/class_values.h"
+#include "game/core/language.h"
+#include "game/progression/daily/daily_rules.h"
+#include "game/progression/daily/daily_slots.h"
+#include "game/progression/daily/daily_texts.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+void DailyRewardPage::describe(eng::ClassBuilder<DailyRewardPage>& b) {
+    b.field("downbar", &DailyRewardPage::downbar);
+    b.field("sfx", &DailyRewardPage::sfx);
+    b.field("clp", &DailyRewardPage::clp);
+    b.field("dimges", &DailyRewardPage::dimges);
+    b.field("coinFx", &DailyRewardPage::coinFx);
+    b.field("collec", &DailyRewardPage::collec);
+    b.message<&DailyRewardPage::EnablePage>("EnablePage");
+    b.message<&DailyRewardPage::DayChanged>("DayChanged");
+    b.message<&DailyRewardPage::PressedButton>("PressedButton");
+    b.message<&DailyRewardPage::ItemEnabled>("ItemEnabled");
+    b.message<&DailyRewardPage::PlayMpSfx>("PlayMpSfx");
+}
+
+void DailyRewardPage::EnablePage() {
+    eng::KeyValueStore& store = rt().store();
+    const daily::CalendarToday today = daily::calendarToday(store, rt().clock.localNow());
+    dayLimit = daily::kCalendarDays;
+    for (int i = 0; i < daily::kCalendarDays; ++i) days[static_cast<std::size_t>(i)] = today.record.taken[static_cast<std::size_t>(i)];
+    days[7] = today.record.lastDay;
+    dayId = today.dayId;
+    activeName.clear();
+
+    const int lan = currentLanguage(store);
+    const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
+    const int cycles = store.getInt("hwtmsd");
+    for (int i = 0; i < daily::kCalendarDays; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        daygifts[k] = daily::calendarGift(i, cycles);
+        daily::drawGift(page, i, daygifts[k], i == daily::kCalendarDays - 1);
+        daily::SlotLook look = days[k] == 1 ? daily::SlotLook::Taken : daily::SlotLook::Waiting;
+        if (today.open && i == dayId) look = daily::SlotLook::Open;
+        daily::drawSlot(page, i, look);
+        eng::GameObject* s = daily::slot(page, i);
+        std::string caption(pick(texts::kDailyDay, lan));
+        caption.replace(caption.find("{}"), 2, std::to_string(i + 1));
+        panels::setText(s ? s->find("head/cap") : nullptr, caption);
+    }
+    panels::setText(object().child("hint"), pick(texts::kDailyDaysHint, lan));
+
+    daily::park(coinFx.get(), object());
+    if (today.open) {
+        activeName = daily::slotName(dayId);
+        if (dayId != daily::kCalendarDays - 1) daily::putOn(coinFx.get(), daily::slot(page, dayId), {0, 0, 0});
+    }
+    setBadge(today.open);
+    daily::replaySlots(page);
+}
+
+// The frame's clock at midnight: the page shown refreshes itself.
+void DailyRewardPage::DayChanged() { EnablePage(); }
+
+void DailyRewardPage::setBadge(bool on) {
+    rt().context<ClassValues>().dailyGiftCount = on ? 1 : 0;
+    eng::GameObject* bar = downbar.get();
+    if (eng::GameObject* war = bar ? bar->find("days/head/war") : nullptr) war->setActive(on);
+}
+
+// Only the open slot's press area shows; the gift and its taken mark land in
+// one write, so a second press or a closed page cannot pay twice.
+void DailyRewardPage::PressedButton(const std::string& name) {
+    const int index = daily::slotIndex(name, daily::kCalendarDays);
+    if (index < 0 || name != activeName) return;
+    itemName = name;
+    if (daily::takeCalendarDay(rt().store(), rt().clock.localNow()) <= 0) return;
+    const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
+    days[static_cast<std::size_t>(index)] = 1;
+    days[7] = rt().clock.localNow().dayOfYear();
+    daily::drawSlot(page, index, daily::SlotLook::Taken);
+    daily::park(coinFx.get(), object());
+    daily::putOn(collec.get(), daily::slot(page, index), {0, 40, 0});
+    activeName.clear();
+    setBadge(false);
+    PlayMpSfx(1);
+    eng::send(object().root(), "UpdateAssets"_n);
+}
+
+void DailyRewardPage::ItemEnabled(const std::string& name) {
+    if (name != "d5" || activeName.empty() || activeName == daily::slotName(daily::kCalendarDays - 1)) return;
+    panels::show(coinFx.get());
+}
+
+void DailyRewardPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }
+
+}  // namespace game

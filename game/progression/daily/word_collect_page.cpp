@@ -1,0 +1,137 @@
+#include "game/progression/daily/word_collect_page.h"
+
+#include "engine/runtime.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/ui_elements.h"
+#include "game/core/class_values.h"
+#include "game/core/language.h"
+#include "game/progression/daily/daily_rules.h"
+#include "game/progression/daily/daily_slots.h"
+#include "game/progression/daily/daily_texts.h"
+#include "game/progression/daily/word_of_day.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+namespace {
+
+constexpr eng::Color kCollected{1, 0.8f, 0, 1};
+constexpr eng::Color kWaiting{1, 1, 1, 1};
+constexpr int kLetterSlots = 7;
+
+}  // namespace
+
+void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
+    b.field("downbar", &WordCollectPage::downbar);
+    b.field("sfx", &WordCollectPage::sfx);
+    b.field("clp", &WordCollectPage::clp);
+    b.field("dimges", &WordCollectPage::dimges);
+    b.field("coinFx", &WordCollectPage::coinFx);
+    b.field("collec", &WordCollectPage::collec);
+    b.message<&WordCollectPage::EnablePage>("EnablePage");
+    b.message<&WordCollectPage::PressedButton>("PressedButton");
+    b.message<&WordCollectPage::ItemEnabled>("ItemEnabled");
+    b.message<&WordCollectPage::PlayMpSfx>("PlayMpSfx");
+}
+
+const std::vector<float>* WordCollectPage::letterLayout(int letters) {
+    static const std::vector<float> k4 = {-138, -46, 46, 138};
+    static const std::vector<float> k5 = {-184, -92, 0, 92, 184};
+    static const std::vector<float> k6 = {-230, -138, -46, 46, 138, 230};
+    static const std::vector<float> k7 = {-276, -184, -92, 0, 92, 184, 276};
+    switch (letters) {
+        case 4: return &k4;
+        case 5: return &k5;
+        case 6: return &k6;
+        case 7: return &k7;
+        default: return nullptr;
+    }
+}
+
+void WordCollectPage::EnablePage() {
+    eng::KeyValueStore& store = rt().store();
+    const daily::WordGiftsToday today = daily::wordGiftsToday(store, rt().clock.localNow());
+    dayLimit = daily::kWordSlots;
+    for (int i = 0; i < daily::kWordSlots; ++i) days[static_cast<std::size_t>(i)] = today.record.taken[static_cast<std::size_t>(i)];
+    days[5] = today.record.wordDay;
+    dayId = today.dayId;
+    activeName.clear();
+
+    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
+    const int rows = store.getInt("howtimes");
+    for (int i = 0; i < daily::kWordSlots; ++i) {
+        daygifts[static_cast<std::size_t>(i)] = daily::wordGift(i, rows);
+        daily::drawGift(page, i, daygifts[static_cast<std::size_t>(i)], i == daily::kWordSlots - 1);
+        daily::SlotLook look = days[static_cast<std::size_t>(i)] == 1 ? daily::SlotLook::Taken : daily::SlotLook::Waiting;
+        if (today.open && i == dayId) look = daily::SlotLook::Open;
+        daily::drawSlot(page, i, look);
+    }
+    drawWord();
+    panels::setText(object().child("hint"), pick(texts::kDailyWordHint, currentLanguage(store)));
+
+    daily::park(coinFx.get(), object());
+    if (today.open) {
+        activeName = daily::slotName(dayId);
+        if (dayId != daily::kWordSlots - 1) daily::putOn(coinFx.get(), daily::slot(page, dayId), {0, 0, 0});
+    }
+    setBadge(today.open);
+    daily::replaySlots(page);
+}
+
+void WordCollectPage::drawWord() {
+    const eng::KeyValueStore& store = rt().store();
+    const std::string word = store.getString("wordofday");
+    wocnt = daily::letterCount(word);
+    useword = store.getInt("useword");
+    eng::GameObject* wb = object().child("wb");
+    if (!wb) return;
+    const std::vector<float>* xs = letterLayout(wocnt);
+    for (int i = 0; i < kLetterSlots; ++i) {
+        eng::GameObject* letter = wb->child(std::to_string(i));
+        if (!letter) continue;
+        if (xs) {
+            const bool used = i < static_cast<int>(xs->size());
+            letter->setActive(used);
+            if (used) letter->setLocalPosition({(*xs)[static_cast<std::size_t>(i)], 8, 0});
+        }
+        if (i >= wocnt) continue;
+        panels::setText(letter, std::string_view(word).substr(static_cast<std::size_t>(i), 1));
+        if (auto* t = letter->get<eng::Text>()) t->color = i < useword ? kCollected : kWaiting;
+    }
+}
+
+void WordCollectPage::setBadge(bool on) {
+    rt().context<ClassValues>().wordGiftCount = on ? 1 : 0;
+    eng::GameObject* bar = downbar.get();
+    if (eng::GameObject* war = bar ? bar->find("wrds/head/war") : nullptr) war->setActive(on);
+}
+
+// Only the open slot's press area shows; the gift and its taken mark land in
+// one write, so a second press or a closed page cannot pay twice.
+void WordCollectPage::PressedButton(const std::string& name) {
+    const int index = daily::slotIndex(name, daily::kWordSlots);
+    if (index < 0 || name != activeName) return;
+    itemName = name;
+    if (daily::takeWordGift(rt().store(), rt().clock.localNow()) <= 0) return;
+    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
+    days[static_cast<std::size_t>(index)] = 1;
+    days[5] = rt().store().getInt("safeday");
+    daily::drawSlot(page, index, daily::SlotLook::Taken);
+    daily::park(coinFx.get(), object());
+    daily::putOn(collec.get(), daily::slot(page, index), {0, 40, 0});
+    activeName.clear();
+    setBadge(false);
+    PlayMpSfx(1);
+    eng::send(object().root(), "UpdateAssets"_n);
+}
+
+void WordCollectPage::ItemEnabled(const std::string& name) {
+    if (name != "d3" || activeName.empty() || activeName == daily::slotName(daily::kWordSlots - 1)) return;
+    panels::show(coinFx.get());
+}
+
+void WordCollectPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }
+
+}  // namespace game
