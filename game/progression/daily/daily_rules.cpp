@@ -36,10 +36,10 @@ CalendarToday calendarToday(eng::KeyValueStore& store, const eng::LocalDateTime&
 }
 
 int takeCalendarDay(eng::KeyValueStore& store, const eng::LocalDateTime& now) {
+    eng::StoreBatch batch(store);
     CalendarToday t = calendarToday(store, now);
     if (!t.open) return 0;
     const int gift = calendarGift(t.dayId, store.getInt("hwtmsd"));
-    eng::StoreBatch batch(store);
     t.record.taken[static_cast<std::size_t>(t.dayId)] = 1;
     t.record.lastDay = now.dayOfYear();
     writeCalendar(store, t.record);
@@ -64,10 +64,10 @@ WordGiftsToday wordGiftsToday(eng::KeyValueStore& store, const eng::LocalDateTim
 }
 
 int takeWordGift(eng::KeyValueStore& store, const eng::LocalDateTime& now) {
+    eng::StoreBatch batch(store);
     WordGiftsToday t = wordGiftsToday(store, now);
     if (!t.open) return 0;
     const int gift = wordGift(t.dayId, store.getInt("howtimes"));
-    eng::StoreBatch batch(store);
     t.record.taken[static_cast<std::size_t>(t.dayId)] = 1;
     t.record.wordDay = store.getInt("safeday");
     writeWordGifts(store, t.record);
