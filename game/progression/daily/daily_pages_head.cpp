@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/language.h"
+#include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/day_clock.h"
 #include "game/progression/daily/daily_texts.h"
 #include "game/runflow/panels.h"
@@ -10,6 +11,12 @@
 namespace game {
 
 using namespace eng::literals;
+
+namespace {
+
+constexpr const char* kTabs[2] = {"card/downbar/wrds", "card/downbar/days"};
+
+}  // namespace
 
 void DailyPagesHead::describe(eng::ClassBuilder<DailyPagesHead>& b) {
     b.field("gemStack", &DailyPagesHead::gemStack);
@@ -33,6 +40,11 @@ void DailyPagesHead::tick() {
     const eng::LocalDateTime now = rt().clock.localNow();
     if (daily::justAfterMidnight(now) && updateState == 0) {
         updateState = 1;
+        // The home button is hidden under the frame: the badges are counted here.
+        ClassValues& v = rt().context<ClassValues>();
+        v.dailyGiftCount = daily::calendarGiftWaiting(rt().store(), now) ? 1 : 0;
+        v.wordGiftCount = daily::wordGiftWaiting(rt().store(), now) ? 1 : 0;
+        drawBadges();
         eng::GameObject* words = part("card/page1");
         eng::GameObject* days = part("card/page2");
         if (panels::shown(words)) eng::send(words, "EnablePage"_n);
@@ -58,19 +70,23 @@ void DailyPagesHead::PressedButton(const std::string& name) {
     else if (name == "days" && pageId == 0) showPage(1);
 }
 
+void DailyPagesHead::drawBadges() {
+    const ClassValues& v = rt().context<ClassValues>();
+    const int counts[2] = {v.wordGiftCount, v.dailyGiftCount};
+    for (int i = 0; i < 2; ++i)
+        if (eng::GameObject* war = part((std::string(kTabs[i]) + "/head/war").c_str())) war->setActive(counts[i] > 0);
+}
+
 // The selected tab's picture and glow, the title, the badges, and the page;
 // a page refreshes itself as it appears (its opening clip).
 void DailyPagesHead::showPage(int id) {
     pageId = id;
-    const ClassValues& v = rt().context<ClassValues>();
-    const char* tabs[2] = {"card/downbar/wrds", "card/downbar/days"};
-    const int counts[2] = {v.wordGiftCount, v.dailyGiftCount};
+    drawBadges();
     for (int i = 0; i < 2; ++i) {
-        eng::GameObject* tab = part(tabs[i]);
+        eng::GameObject* tab = part(kTabs[i]);
         eng::GameObject* head = tab ? tab->child("head") : nullptr;
         const std::size_t look = i == id ? 1 : 0;
         if (look < dbtns.size()) panels::setPicture(rt(), head, dbtns[look].path);
-        if (eng::GameObject* war = head ? head->child("war") : nullptr) war->setActive(counts[i] > 0);
         if (static_cast<std::size_t>(i) < downpages.size()) {
             if (i == id) panels::show(downpages[static_cast<std::size_t>(i)].get());
             else panels::hide(downpages[static_cast<std::size_t>(i)].get());

@@ -41,6 +41,7 @@ public:
 private:
     eng::GameObject* part(const char* path) const { return object().find(path); }
     void showPage(int id);
+    void drawBadges();
     void tick();
 };
 
