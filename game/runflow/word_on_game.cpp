@@ -3,23 +3,15 @@
 #include "engine/anim/animator.h"
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
-#include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
 #include "game/progression/achievements/achievement_table.h"
+#include "game/progression/daily/word_letters.h"
 #include "game/progression/daily/word_of_day.h"
 #include "game/runflow/panels.h"
 
 namespace game {
 
 using namespace eng::literals;
-
-namespace {
-
-constexpr eng::Color kCollected{1, 0.8f, 0, 1};
-constexpr eng::Color kWaiting{1, 1, 1, 1};
-constexpr const char* kSlotNames[WordOnGame::kSlots] = {"0", "1", "2", "3", "4", "5", "6"};
-
-}  // namespace
 
 void WordOnGame::describe(eng::ClassBuilder<WordOnGame>& b) {
     b.field("bares", &WordOnGame::bares);
@@ -52,39 +44,16 @@ const std::vector<float>* WordOnGame::slotLayout(int letters) {
 void WordOnGame::awake() {
     dayWord = rt().store().getString("wordofday");
     charCount = daily::letterCount(dayWord);
-    layout();
+    daily::layLetters(object().find("wb/lttr"), slotLayout(charCount), 8);
     // The board comes with the letters already collected.
     useword = rt().store().getInt("useword");
-    eng::GameObject* row = object().find("wb/lttr");
-    for (int i = 0; i < kSlots && row; ++i) {
-        eng::GameObject* slot = row->child(kSlotNames[i]);
-        if (i < charCount) panels::setText(slot, std::string_view(dayWord).substr(static_cast<std::size_t>(i), 1));
-        if (auto* t = slot ? slot->get<eng::Text>() : nullptr) t->color = i < useword ? kCollected : kWaiting;
-    }
-}
-
-void WordOnGame::layout() {
-    const std::vector<float>* xs = slotLayout(charCount);
-    eng::GameObject* row = object().find("wb/lttr");
-    if (!xs || !row) return;
-    for (int i = 0; i < kSlots; ++i) {
-        eng::GameObject* slot = row->child(kSlotNames[i]);
-        if (!slot) continue;
-        const bool used = i < static_cast<int>(xs->size());
-        slot->setActive(used);
-        if (used) slot->setLocalPosition({(*xs)[static_cast<std::size_t>(i)], 8, 0});
-    }
+    daily::drawLetters(object().find("wb/lttr"), dayWord, useword);
 }
 
 void WordOnGame::EnableWord() {
     ++rt().context<ClassValues>().lttrCount;
     useword = rt().store().getInt("useword");
-    eng::GameObject* row = object().find("wb/lttr");
-    for (int i = 0; i < charCount && i < kSlots && row; ++i) {
-        eng::GameObject* slot = row->child(kSlotNames[i]);
-        panels::setText(slot, std::string_view(dayWord).substr(static_cast<std::size_t>(i), 1));
-        if (auto* t = slot ? slot->get<eng::Text>() : nullptr) t->color = i < useword ? kCollected : kWaiting;
-    }
+    daily::drawLetters(object().find("wb/lttr"), dayWord, useword);
 }
 
 void WordOnGame::PlayTwinkle() {

@@ -26,8 +26,6 @@ public:
     static constexpr const char* kClassName = "WordOnGame";
     static void describe(eng::ClassBuilder<WordOnGame>& b);
 
-    static constexpr int kSlots = 7;
-
     eng::ObjRef bares;                // the booster bars
     eng::CompRef<eng::AudioSource> sfx;
     eng::SoundRef clps;               // the twinkle
@@ -54,7 +52,6 @@ public:
     static const std::vector<float>* slotLayout(int letters);
 
 private:
-    void layout();
     bool barShowing() const;
     void writeNotice(const std::vector<int>& data);
     void showNotice();

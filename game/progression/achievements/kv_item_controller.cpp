@@ -20,9 +20,7 @@ using namespace eng::literals;
 
 namespace {
 
-void setShown(eng::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+void setShown(eng::GameObject* o, bool on) { on ? panels::show(o) : panels::hide(o); }
 
 }  // namespace
 

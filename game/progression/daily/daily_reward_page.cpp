@@ -40,24 +40,17 @@ void DailyRewardPage::EnablePage() {
     const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
     const int cycles = store.getInt("hwtmsd");
     for (int i = 0; i < daily::kCalendarDays; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        daygifts[k] = daily::calendarGift(i, cycles);
-        daily::drawGift(page, i, daygifts[k], i == daily::kCalendarDays - 1);
-        daily::SlotLook look = days[k] == 1 ? daily::SlotLook::Taken : daily::SlotLook::Waiting;
-        if (today.open && i == dayId) look = daily::SlotLook::Open;
-        daily::drawSlot(page, i, look);
-        eng::GameObject* s = daily::slot(page, i);
+        daygifts[static_cast<std::size_t>(i)] = daily::calendarGift(i, cycles);
         std::string caption(pick(texts::kDailyDay, lan));
         caption.replace(caption.find("{}"), 2, std::to_string(i + 1));
+        eng::GameObject* s = daily::slot(page, i);
         panels::setText(s ? s->find("head/cap") : nullptr, caption);
     }
+    const int open = today.open ? dayId : -1;
+    daily::drawSlots(page, std::span<const int>(days.data(), daily::kCalendarDays), daygifts, open);
     panels::setText(object().child("hint"), pick(texts::kDailyDaysHint, lan));
-
-    daily::park(coinFx.get(), object());
-    if (today.open) {
-        activeName = daily::slotName(dayId);
-        if (dayId != daily::kCalendarDays - 1) daily::putOn(coinFx.get(), daily::slot(page, dayId), {0, 0, 0});
-    }
+    daily::placeSparkle(page, coinFx.get(), open);
+    if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);
     daily::replaySlots(page);
 }
@@ -81,9 +74,7 @@ void DailyRewardPage::PressedButton(const std::string& name) {
     const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
     days[static_cast<std::size_t>(index)] = 1;
     days[7] = rt().clock.localNow().dayOfYear();
-    daily::drawSlot(page, index, daily::SlotLook::Taken);
-    daily::park(coinFx.get(), object());
-    daily::putOn(collec.get(), daily::slot(page, index), {0, 40, 0});
+    daily::showTaken(page, index, coinFx.get(), collec.get());
     activeName.clear();
     setBadge(false);
     PlayMpSfx(1);

@@ -15,6 +15,8 @@ void setShown(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
+void burst(const SlotPage& p, eng::GameObject* effect, int index);
+
 }  // namespace
 
 std::string slotName(int index) { return "d" + std::to_string(index); }
@@ -62,6 +64,37 @@ void putOn(eng::GameObject* effect, eng::GameObject* target, eng::Vec3 at) {
     effect->setActive(false);
     panels::show(effect);
 }
+
+void drawSlots(const SlotPage& p, std::span<const int> taken, std::span<const int> gifts, int open) {
+    for (int i = 0; i < p.count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k < gifts.size()) drawGift(p, i, gifts[k], i == p.count - 1);
+        SlotLook look = k < taken.size() && taken[k] == 1 ? SlotLook::Taken : SlotLook::Waiting;
+        if (i == open) look = SlotLook::Open;
+        drawSlot(p, i, look);
+    }
+}
+
+void placeSparkle(const SlotPage& p, eng::GameObject* coinFx, int open) {
+    park(coinFx, p.page);
+    if (open >= 0 && open != p.count - 1) putOn(coinFx, slot(p, open), {0, 0, 0});
+}
+
+void showTaken(const SlotPage& p, int index, eng::GameObject* coinFx, eng::GameObject* collec) {
+    drawSlot(p, index, SlotLook::Taken);
+    park(coinFx, p.page);
+    burst(p, collec, index);
+}
+
+namespace {
+
+// The coins (or the pizza, from the last slot) rising from a taken slot.
+void burst(const SlotPage& p, eng::GameObject* effect, int index) {
+    panels::setPicture(p.rt, effect, index == p.count - 1 ? "textures/icons/pizza" : "textures/icons/coin");
+    putOn(effect, slot(p, index), {0, 40, 0});
+}
+
+}  // namespace
 
 void park(eng::GameObject* effect, eng::GameObject& page) {
     if (!effect) return;

@@ -9,6 +9,7 @@
 //   dN/head/click      the press area (DayButtonHead on the slot relays it)
 //
 // The last slot keeps its own picture (the big gift).
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ int slotIndex(const std::string& name, int count);
 void drawSlot(const SlotPage& p, int index, SlotLook look);
 // The amount in "in" with thousands grouped, and the currency's icon.
 void drawGift(const SlotPage& p, int index, int amount, bool pizza);
+// Draws every slot with its gift: taken, open (the slot `open`, -1 for
+// none) or waiting.
+void drawSlots(const SlotPage& p, std::span<const int> taken, std::span<const int> gifts, int open);
+// The sparkle on the open slot (the last slot has its own look); parked when
+// none is open.
+void placeSparkle(const SlotPage& p, eng::GameObject* coinFx, int open);
+// A slot just taken: drawn taken, the sparkle parked, the coins rising.
+void showTaken(const SlotPage& p, int index, eng::GameObject* coinFx, eng::GameObject* collec);
 // Replays each slot's appearing clip (its end calls ItemEnable).
 void replaySlots(const SlotPage& p);
 

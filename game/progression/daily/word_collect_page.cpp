@@ -2,26 +2,18 @@
 
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
-#include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
 #include "game/core/language.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/daily_slots.h"
 #include "game/progression/daily/daily_texts.h"
+#include "game/progression/daily/word_letters.h"
 #include "game/progression/daily/word_of_day.h"
 #include "game/runflow/panels.h"
 
 namespace game {
 
 using namespace eng::literals;
-
-namespace {
-
-constexpr eng::Color kCollected{1, 0.8f, 0, 1};
-constexpr eng::Color kWaiting{1, 1, 1, 1};
-constexpr int kLetterSlots = 7;
-
-}  // namespace
 
 void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
     b.field("downbar", &WordCollectPage::downbar);
@@ -61,21 +53,13 @@ void WordCollectPage::EnablePage() {
 
     const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
     const int rows = store.getInt("howtimes");
-    for (int i = 0; i < daily::kWordSlots; ++i) {
-        daygifts[static_cast<std::size_t>(i)] = daily::wordGift(i, rows);
-        daily::drawGift(page, i, daygifts[static_cast<std::size_t>(i)], i == daily::kWordSlots - 1);
-        daily::SlotLook look = days[static_cast<std::size_t>(i)] == 1 ? daily::SlotLook::Taken : daily::SlotLook::Waiting;
-        if (today.open && i == dayId) look = daily::SlotLook::Open;
-        daily::drawSlot(page, i, look);
-    }
+    for (int i = 0; i < daily::kWordSlots; ++i) daygifts[static_cast<std::size_t>(i)] = daily::wordGift(i, rows);
+    const int open = today.open ? dayId : -1;
+    daily::drawSlots(page, std::span<const int>(days.data(), daily::kWordSlots), daygifts, open);
     drawWord();
     panels::setText(object().child("hint"), pick(texts::kDailyWordHint, currentLanguage(store)));
-
-    daily::park(coinFx.get(), object());
-    if (today.open) {
-        activeName = daily::slotName(dayId);
-        if (dayId != daily::kWordSlots - 1) daily::putOn(coinFx.get(), daily::slot(page, dayId), {0, 0, 0});
-    }
+    daily::placeSparkle(page, coinFx.get(), open);
+    if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);
     daily::replaySlots(page);
 }
@@ -85,21 +69,8 @@ void WordCollectPage::drawWord() {
     const std::string word = store.getString("wordofday");
     wocnt = daily::letterCount(word);
     useword = store.getInt("useword");
-    eng::GameObject* wb = object().child("wb");
-    if (!wb) return;
-    const std::vector<float>* xs = letterLayout(wocnt);
-    for (int i = 0; i < kLetterSlots; ++i) {
-        eng::GameObject* letter = wb->child(std::to_string(i));
-        if (!letter) continue;
-        if (xs) {
-            const bool used = i < static_cast<int>(xs->size());
-            letter->setActive(used);
-            if (used) letter->setLocalPosition({(*xs)[static_cast<std::size_t>(i)], 8, 0});
-        }
-        if (i >= wocnt) continue;
-        panels::setText(letter, std::string_view(word).substr(static_cast<std::size_t>(i), 1));
-        if (auto* t = letter->get<eng::Text>()) t->color = i < useword ? kCollected : kWaiting;
-    }
+    daily::layLetters(object().child("wb"), letterLayout(wocnt), 8);
+    daily::drawLetters(object().child("wb"), word, useword);
 }
 
 void WordCollectPage::setBadge(bool on) {
@@ -118,9 +89,7 @@ void WordCollectPage::PressedButton(const std::string& name) {
     const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
     days[static_cast<std::size_t>(index)] = 1;
     days[5] = rt().store().getInt("safeday");
-    daily::drawSlot(page, index, daily::SlotLook::Taken);
-    daily::park(coinFx.get(), object());
-    daily::putOn(collec.get(), daily::slot(page, index), {0, 40, 0});
+    daily::showTaken(page, index, coinFx.get(), collec.get());
     activeName.clear();
     setBadge(false);
     PlayMpSfx(1);
