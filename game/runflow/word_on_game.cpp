@@ -28,17 +28,11 @@ void WordOnGame::describe(eng::ClassBuilder<WordOnGame>& b) {
 }
 
 const std::vector<float>* WordOnGame::slotLayout(int letters) {
-    static const std::vector<float> k4 = {-114, -38, 38, 114};
-    static const std::vector<float> k5 = {-148, -74, 0, 74, 148};
-    static const std::vector<float> k6 = {-190, -114, -38, 38, 114, 190};
-    static const std::vector<float> k7 = {-222, -148, -74, 0, 74, 148, 222};
-    switch (letters) {
-        case 4: return &k4;
-        case 5: return &k5;
-        case 6: return &k6;
-        case 7: return &k7;
-        default: return nullptr;
-    }
+    static const daily::LetterRows rows = {{-114, -38, 38, 114},
+                                           {-148, -74, 0, 74, 148},
+                                           {-190, -114, -38, 38, 114, 190},
+                                           {-222, -148, -74, 0, 74, 148, 222}};
+    return daily::rowFor(rows, letters);
 }
 
 void WordOnGame::awake() {

@@ -29,17 +29,11 @@ void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
 }
 
 const std::vector<float>* WordCollectPage::letterLayout(int letters) {
-    static const std::vector<float> k4 = {-138, -46, 46, 138};
-    static const std::vector<float> k5 = {-184, -92, 0, 92, 184};
-    static const std::vector<float> k6 = {-230, -138, -46, 46, 138, 230};
-    static const std::vector<float> k7 = {-276, -184, -92, 0, 92, 184, 276};
-    switch (letters) {
-        case 4: return &k4;
-        case 5: return &k5;
-        case 6: return &k6;
-        case 7: return &k7;
-        default: return nullptr;
-    }
+    static const daily::LetterRows rows = {{-138, -46, 46, 138},
+                                           {-184, -92, 0, 92, 184},
+                                           {-230, -138, -46, 46, 138, 230},
+                                           {-276, -184, -92, 0, 92, 184, 276}};
+    return daily::rowFor(rows, letters);
 }
 
 void WordCollectPage::EnablePage() {

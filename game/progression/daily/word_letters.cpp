@@ -13,6 +13,16 @@ constexpr const char* kNames[kLetterSlots] = {"0", "1", "2", "3", "4", "5", "6"}
 
 }  // namespace
 
+const std::vector<float>* rowFor(const LetterRows& rows, int letters) {
+    switch (letters) {
+        case 4: return &rows.four;
+        case 5: return &rows.five;
+        case 6: return &rows.six;
+        case 7: return &rows.seven;
+        default: return nullptr;
+    }
+}
+
 void layLetters(eng::GameObject* row, const std::vector<float>* xs, float y) {
     if (!row || !xs) return;
     for (int i = 0; i < kLetterSlots; ++i) {

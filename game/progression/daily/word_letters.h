@@ -11,6 +11,13 @@ namespace game::daily {
 
 inline constexpr int kLetterSlots = 7;
 
+// The slots' x positions for words of 4, 5, 6 and 7 letters.
+struct LetterRows {
+    std::vector<float> four, five, six, seven;
+};
+// The row for a word's length; nullptr for another length.
+const std::vector<float>* rowFor(const LetterRows& rows, int letters);
+
 // Places slot i at (xs[i], y) and hides the slots past the layout; no
 // layout (a length the row has none for) leaves the slots as they are.
 void layLetters(eng::GameObject* row, const std::vector<float>* xs, float y);
