@@ -38,7 +38,8 @@ TEST_F(WordBoardTest, TheBoardLaysItsSlotsOutForTheWordsLength) {
         int shown;
         float firstX;
     };
-    for (const Case& c : {Case{"BIKE", 4, -114}, Case{"SUPER", 5, -148}, Case{"SCOTER", 6, -190}, Case{"ABCDEFG", 7, -222}}) {
+    const Case cases[] = {{"BIKE", 4, -114}, {"SUPER", 5, -148}, {"SCOTER", 6, -190}, {"ABCDEFG", 7, -222}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         startWith(c.word, 0);
         for (int i = 0; i < 7; ++i) EXPECT_EQ(shown(slot(i)), i < c.shown) << i;

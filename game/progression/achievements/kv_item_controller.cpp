@@ -59,7 +59,9 @@ void KvItemController::draw() {
         t->text = groupedNumber(std::min(goalCount, goalLimit)) + " / " + groupedNumber(goalLimit);
     }
     if (auto* bar = o.find("bar/in") ? o.find("bar/in")->get<eng::Image>() : nullptr)
-        bar->fill = completed || ready || goalLimit <= 0 ? 1.0f : static_cast<float>(goalCount) / static_cast<float>(goalLimit);
+        bar->fill = completed || ready || goalLimit <= 0
+                        ? 1.0f
+                        : static_cast<float>(goalCount) / static_cast<float>(goalLimit);
 
     eng::GameObject* gift = o.find("head/gift");
     setShown(gift ? gift->child("txt") : nullptr, !completed);

@@ -33,7 +33,8 @@ std::vector<int> withLast(const std::array<int, N>& taken, int last) {
 }  // namespace
 
 CalendarRecord readCalendar(eng::KeyValueStore& store) {
-    if (store.getString("kvdlyrwrd").empty()) store.setString("kvdlyrwrd", joinList(std::vector<int>(kCalendarDays + 1, 0)));
+    if (store.getString("kvdlyrwrd").empty())
+        store.setString("kvdlyrwrd", joinList(std::vector<int>(kCalendarDays + 1, 0)));
     const std::vector<int> v = parseIntList(store.getString("kvdlyrwrd"), kCalendarDays + 1);
     CalendarRecord r;
     for (int i = 0; i < kCalendarDays; ++i) r.taken[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i)];

@@ -1,5 +1,7 @@
 #include "game/progression/daily/daily_reward_page.h"
 
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
@@ -31,7 +33,7 @@ void DailyRewardPage::EnablePage() {
     eng::KeyValueStore& store = rt().store();
     const daily::CalendarToday today = daily::calendarToday(store, rt().clock.localNow());
     dayLimit = daily::kCalendarDays;
-    for (int i = 0; i < daily::kCalendarDays; ++i) days[static_cast<std::size_t>(i)] = today.record.taken[static_cast<std::size_t>(i)];
+    std::copy(today.record.taken.begin(), today.record.taken.end(), days.begin());
     days[7] = today.record.lastDay;
     dayId = today.dayId;
     activeName.clear();

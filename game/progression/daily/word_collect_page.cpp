@@ -1,5 +1,7 @@
 #include "game/progression/daily/word_collect_page.h"
 
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
@@ -40,7 +42,7 @@ void WordCollectPage::EnablePage() {
     eng::KeyValueStore& store = rt().store();
     const daily::WordGiftsToday today = daily::wordGiftsToday(store, rt().clock.localNow());
     dayLimit = daily::kWordSlots;
-    for (int i = 0; i < daily::kWordSlots; ++i) days[static_cast<std::size_t>(i)] = today.record.taken[static_cast<std::size_t>(i)];
+    std::copy(today.record.taken.begin(), today.record.taken.end(), days.begin());
     days[5] = today.record.wordDay;
     dayId = today.dayId;
     activeName.clear();
