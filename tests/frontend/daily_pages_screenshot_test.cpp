@@ -21,6 +21,7 @@
 #include "frontend/text_layout.h"
 #include "frontend_test_support.h"
 #include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -118,12 +119,13 @@ protected:
         std::vector<eng::UiItem> items;
         rt().ui.layout(rt().world, GetParam().width, GetParam().height, items);
         const std::string root = home(page)->path();
+        const game::HanStyle han = game::gameTexts(rt()).language(GetParam().lan).han;
         int checked = 0;
         for (const eng::UiItem& item : items) {
             const auto* t = item.object->get<eng::Text>();
             if (!t || t->text.empty() || item.object->path().rfind(root, 0) != 0) continue;
             std::vector<fe::PlacedGlyph> glyphs;
-            const fe::TextBlock b = layout.layout(cache, t->text, t->fontSize * item.scale, t->bold, GetParam().lan,
+            const fe::TextBlock b = layout.layout(cache, t->text, t->fontSize * item.scale, t->bold, han,
                                                   item.rect, fe::TextLayout::alignOf(t->align), true, glyphs);
             EXPECT_LE(b.width, item.rect.w + 1) << item.object->path() << " \"" << t->text << "\"";
             EXPECT_LE(b.height, item.rect.h + 2) << item.object->path() << " \"" << t->text << "\"";

@@ -9,7 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/grouped_number.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/progression/achievements/achievement_table.h"
 #include "game/progression/daily/daily_texts.h"
 #include "game/runflow/panels.h"
@@ -54,7 +54,7 @@ void KvItemController::draw() {
 
     eng::GameObject* cnt = o.find("bar/cnt");
     if (completed) {
-        panels::setText(cnt, pick(texts::kAchCompleted, currentLanguage(rt().store())));
+        panels::setText(cnt, gameText(rt(), texts::kAchCompleted));
     } else if (auto* t = cnt ? cnt->get<eng::Text>() : nullptr) {
         t->text = groupedNumber(std::min(goalCount, goalLimit)) + " / " + groupedNumber(goalLimit);
     }

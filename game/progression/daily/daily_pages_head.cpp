@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/day_clock.h"
 #include "game/progression/daily/daily_texts.h"
@@ -55,10 +55,9 @@ void DailyPagesHead::tick() {
 }
 
 void DailyPagesHead::DailyFirstPage() {
-    const int lan = currentLanguage(rt().store());
-    panels::setText(part("card/downbar/wrds/txt"), pick(texts::kDailyWordTab, lan));
-    panels::setText(part("card/downbar/days/txt"), pick(texts::kDailyDaysTab, lan));
-    panels::setText(part("card/time/cap"), pick(texts::kDailyNewDay, lan));
+    panels::setText(part("card/downbar/wrds/txt"), gameText(rt(), texts::kDailyWordTab));
+    panels::setText(part("card/downbar/days/txt"), gameText(rt(), texts::kDailyDaysTab));
+    panels::setText(part("card/time/cap"), gameText(rt(), texts::kDailyNewDay));
     // The page behind the other tab may still show from the last opening.
     pageId = 1;
     showPage(0);
@@ -100,8 +99,7 @@ void DailyPagesHead::showPage(int id) {
             panels::show(gem);
         }
     }
-    const int lan = currentLanguage(rt().store());
-    panels::setText(part("card/upbar/cap"), pick(id == 0 ? texts::kDailyWordTitle : texts::kDailyRewardsTitle, lan));
+    panels::setText(part("card/upbar/cap"), gameText(rt(), id == 0 ? texts::kDailyWordTitle : texts::kDailyRewardsTitle));
     eng::GameObject* shown = part(id == 0 ? "card/page1" : "card/page2");
     panels::hide(part(id == 0 ? "card/page2" : "card/page1"));
     panels::hide(shown);

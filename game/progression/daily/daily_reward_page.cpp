@@ -5,7 +5,8 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
+#include "game/core/text_placeholders.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/daily_slots.h"
 #include "game/progression/daily/daily_texts.h"
@@ -38,19 +39,20 @@ void DailyRewardPage::EnablePage() {
     dayId = today.dayId;
     activeName.clear();
 
-    const int lan = currentLanguage(store);
+    const TextCatalogue& words = gameTexts(rt());
+    const int lan = words.current(store);
     const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
     const int cycles = store.getInt("hwtmsd");
     for (int i = 0; i < daily::kCalendarDays; ++i) {
         daygifts[static_cast<std::size_t>(i)] = daily::calendarGift(i, cycles);
-        std::string caption(pick(texts::kDailyDay, lan));
-        caption.replace(caption.find("{}"), 2, std::to_string(i + 1));
+        const std::string day = std::to_string(i + 1);
+        const std::string caption = fillPlaceholders(words.get(texts::kDailyDay, lan), {{"day", day}});
         eng::GameObject* s = daily::slot(page, i);
         panels::setText(s ? s->find("head/cap") : nullptr, caption);
     }
     const int open = today.open ? dayId : -1;
     daily::drawSlots(page, std::span<const int>(days.data(), daily::kCalendarDays), daygifts, open);
-    panels::setText(object().child("hint"), pick(texts::kDailyDaysHint, lan));
+    panels::setText(object().child("hint"), words.get(texts::kDailyDaysHint, lan));
     daily::placeSparkle(page, coinFx.get(), open);
     if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);

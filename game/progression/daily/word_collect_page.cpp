@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/daily_slots.h"
 #include "game/progression/daily/daily_texts.h"
@@ -53,7 +53,7 @@ void WordCollectPage::EnablePage() {
     const int open = today.open ? dayId : -1;
     daily::drawSlots(page, std::span<const int>(days.data(), daily::kWordSlots), daygifts, open);
     drawWord();
-    panels::setText(object().child("hint"), pick(texts::kDailyWordHint, currentLanguage(store)));
+    panels::setText(object().child("hint"), gameText(rt(), texts::kDailyWordHint));
     daily::placeSparkle(page, coinFx.get(), open);
     if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);
