@@ -77,7 +77,7 @@ void drawSlots(const SlotPage& p, std::span<const int> taken, std::span<const in
 
 void placeSparkle(const SlotPage& p, eng::GameObject* coinFx, int open) {
     park(coinFx, p.page);
-    if (open >= 0 && open != p.count - 1) putOn(coinFx, slot(p, open), {0, 0, 0});
+    if (open >= 0 && open != p.count - 1) putOn(coinFx, slot(p, open), {0, 8, 0});
 }
 
 void showTaken(const SlotPage& p, int index, eng::GameObject* coinFx, eng::GameObject* collec) {
