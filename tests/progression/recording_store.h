@@ -27,15 +27,21 @@ public:
 
     std::vector<std::string> loose;  // keys written outside any batch
     int batches = 0;
+    // Each write's key with the number of the transaction it lands in
+    // (outermost batches count from 1; a loose write is a transaction of its own).
+    std::vector<std::pair<std::string, int>> writes;
     void reset() {
         loose.clear();
+        writes.clear();
         batches = 0;
     }
 
 private:
     void note(std::string_view key) {
         if (depth_ == 0) loose.emplace_back(key);
+        writes.emplace_back(std::string(key), depth_ == 0 ? -(++looseCount_) : batches + 1);
     }
+    int looseCount_ = 0;
     eng::MemoryStore mem_;
     int depth_ = 0;
 };
