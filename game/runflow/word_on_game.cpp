@@ -75,7 +75,7 @@ bool WordOnGame::barShowing() const {
 
 void WordOnGame::writeNotice(const std::vector<int>& data) {
     if (data.size() < 2) return;
-    panels::setText(object().find("bars/cap"), ach::notice(data[0], data[1]));
+    panels::setText(object().find("bars/cap"), ach::notice(rt(), data[0], data[1]));
 }
 
 void WordOnGame::showNotice() {

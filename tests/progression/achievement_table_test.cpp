@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/data/document.h"
 #include "engine/store/memory_store.h"
+#include "game/core/text_catalogue.h"
 #include "game/progression/achievements/achievement_table.h"
 #include "tests/progression/recording_store.h"
 
@@ -40,17 +42,21 @@ TEST(AchievementTable, LevelFiveKeepsLevelFourAndOddLevelsReadAsLevelZero) {
 }
 
 TEST(AchievementTable, CaptionsGroupTheLimitAndNoticesUseTheRunsWords) {
-    EXPECT_EQ(caption(0, 250), "Collect 250 Total Golds!");
-    EXPECT_EQ(caption(3, 10000), "Reach 10,000 Total Score!");
-    EXPECT_EQ(caption(6, 30), "Collect 30 Total Score Multiplier!");
-    EXPECT_EQ(caption(8, 40), "Collect 40 Total Gold Multiplier!");
-    EXPECT_EQ(caption(14, 10), "Reach 10 Word Complete!");
-    EXPECT_EQ(caption(42, 20), "Reach 20 Multiplier!");
-    EXPECT_EQ(notice(3, 10000), "Reach 10000 Total Score!");
-    EXPECT_EQ(notice(6, 30), "Collect 30 Score Multiplier!");
-    EXPECT_EQ(notice(8, 40), "Collect 40 Gold Multiplier!");
-    EXPECT_EQ(notice(9, 20), "Reach 20 Multiplier!");
-    EXPECT_EQ(notice(11, 50), "Collect 50 Total Letter!");
+    game::TextCatalogue texts;
+    eng::DataError err;
+    ASSERT_TRUE(texts.load(std::string(LR_DATA_DIR) + "/texts", err)) << err.str();
+    EXPECT_EQ(caption(texts, 0, 0, 250), "Collect 250 Total Golds!");
+    EXPECT_EQ(caption(texts, 0, 3, 10000), "Reach 10,000 Total Score!");
+    EXPECT_EQ(caption(texts, 0, 6, 30), "Collect 30 Total Score Multiplier!");
+    EXPECT_EQ(caption(texts, 0, 8, 40), "Collect 40 Total Gold Multiplier!");
+    EXPECT_EQ(caption(texts, 0, 14, 10), "Reach 10 Word Complete!");
+    EXPECT_EQ(caption(texts, 0, 42, 20), "Reach 20 Multiplier!");
+    EXPECT_EQ(notice(texts, 0, 3, 10000), "Reach 10000 Total Score!");
+    EXPECT_EQ(notice(texts, 0, 6, 30), "Collect 30 Score Multiplier!");
+    EXPECT_EQ(notice(texts, 0, 8, 40), "Collect 40 Gold Multiplier!");
+    EXPECT_EQ(notice(texts, 0, 9, 20), "Reach 20 Multiplier!");
+    EXPECT_EQ(notice(texts, 0, 11, 50), "Collect 50 Total Letter!");
+    EXPECT_EQ(caption(texts, game::kChinese, 3, 10000), "累计得分达到10,000！");
 }
 
 TEST(AchievementTable, GiftsBelowAHundredArePizza) {

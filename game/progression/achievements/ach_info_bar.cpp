@@ -17,7 +17,7 @@ void AchInfoBar::describe(eng::ClassBuilder<AchInfoBar>& b) {
 
 void AchInfoBar::SetAchBar(const std::vector<int>& data) {
     if (data.size() < 2) return;
-    panels::setText(object().find("bar/cap"), ach::notice(data[0], data[1]));
+    panels::setText(object().find("bar/cap"), ach::notice(rt(), data[0], data[1]));
     panels::play(&object(), "come"_n);
 }
 

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/grouped_number.h"
+#include "game/core/text_catalogue.h"
+#include "game/core/text_placeholders.h"
 #include "game/core/semicolon_list.h"
 
 namespace game::ach {
@@ -69,41 +72,58 @@ void writeRecord(eng::KeyValueStore& store, int id, const Record& r) {
     store.setString(recordKey(id), joinList({r.level, r.progress, r.limit, r.gift}));
 }
 
-std::string_view captionPrefix(int id) {
-    switch (countsOf(id)) {
-        case Counts::Coins:
-        case Counts::Letters:
-        case Counts::Magnets:
-        case Counts::DoubleScore:
-        case Counts::DoubleCoins: return "Collect ";
-        default: return "Reach ";
-    }
-}
+namespace {
 
-std::string_view captionSuffix(int id) {
+const TextKey kCoinsCaption{"achievements.caption.coins"};
+const TextKey kLettersCaption{"achievements.caption.letters"};
+const TextKey kScoreCaption{"achievements.caption.score"};
+const TextKey kMagnetsCaption{"achievements.caption.magnets"};
+const TextKey kHighScoreCaption{"achievements.caption.highscore"};
+const TextKey kDoubleScoreCaption{"achievements.caption.doublescore"};
+const TextKey kWordsCaption{"achievements.caption.words"};
+const TextKey kDoubleCoinsCaption{"achievements.caption.doublecoins"};
+const TextKey kMultiplierCaption{"achievements.caption.multiplier"};
+const TextKey kDoubleScoreNotice{"achievements.notice.doublescore"};
+const TextKey kDoubleCoinsNotice{"achievements.notice.doublecoins"};
+
+const TextKey& captionKey(int id) {
     switch (countsOf(id)) {
-        case Counts::Coins: return " Total Golds!";
-        case Counts::Letters: return " Total Letter!";
-        case Counts::TotalScore: return " Total Score!";
-        case Counts::Magnets: return " Total Magnet!";
-        case Counts::HighScore: return " High Score!";
-        case Counts::DoubleScore: return " Total Score Multiplier!";
-        case Counts::Words: return " Word Complete!";
-        case Counts::DoubleCoins: return " Total Gold Multiplier!";
+        case Counts::Coins: return kCoinsCaption;
+        case Counts::Letters: return kLettersCaption;
+        case Counts::TotalScore: return kScoreCaption;
+        case Counts::Magnets: return kMagnetsCaption;
+        case Counts::HighScore: return kHighScoreCaption;
+        case Counts::DoubleScore: return kDoubleScoreCaption;
+        case Counts::Words: return kWordsCaption;
+        case Counts::DoubleCoins: return kDoubleCoinsCaption;
         case Counts::Multiplier: break;
     }
-    return " Multiplier!";
+    return kMultiplierCaption;
 }
 
-std::string caption(int id, int limit) {
-    return std::string(captionPrefix(id)) + groupedNumber(limit) + std::string(captionSuffix(id));
+}  // namespace
+
+std::string caption(const TextCatalogue& texts, int lan, int id, int limit) {
+    const std::string number = groupedNumber(limit);
+    return fillPlaceholders(texts.get(captionKey(id), lan), {{"limit", number}});
 }
 
-std::string notice(int id, int limit) {
-    std::string_view suffix = captionSuffix(id);
-    if (countsOf(id) == Counts::DoubleScore) suffix = " Score Multiplier!";
-    else if (countsOf(id) == Counts::DoubleCoins) suffix = " Gold Multiplier!";
-    return std::string(captionPrefix(id)) + std::to_string(limit) + std::string(suffix);
+std::string notice(const TextCatalogue& texts, int lan, int id, int limit) {
+    const TextKey* key = &captionKey(id);
+    if (countsOf(id) == Counts::DoubleScore) key = &kDoubleScoreNotice;
+    else if (countsOf(id) == Counts::DoubleCoins) key = &kDoubleCoinsNotice;
+    const std::string number = std::to_string(limit);
+    return fillPlaceholders(texts.get(*key, lan), {{"limit", number}});
+}
+
+std::string caption(const eng::Runtime& rt, int id, int limit) {
+    const TextCatalogue& texts = gameTexts(rt);
+    return caption(texts, texts.current(rt.store()), id, limit);
+}
+
+std::string notice(const eng::Runtime& rt, int id, int limit) {
+    const TextCatalogue& texts = gameTexts(rt);
+    return notice(texts, texts.current(rt.store()), id, limit);
 }
 
 int takeLevel(eng::KeyValueStore& store, int id) {

@@ -8,6 +8,10 @@
 
 namespace eng {
 class KeyValueStore;
+class Runtime;
+}  // namespace eng
+namespace game {
+class TextCatalogue;
 }
 
 namespace game::ach {
@@ -44,14 +48,15 @@ void writeRecord(eng::KeyValueStore& store, int id, const Record& r);
 // Gifts below 100 are paid in pizza, the others in gold.
 inline bool paysPizza(int gift) { return gift < 100; }
 
-// "Collect " / "Reach " and the suffix of an achievement's caption.
-std::string_view captionPrefix(int id);
-std::string_view captionSuffix(int id);
-// Prefix, limit grouped by thousands, suffix: "Collect 1,000 Total Golds!".
-std::string caption(int id, int limit);
-// The run's notice: the limit in plain digits, and the shorter suffixes of
-// the double boosters (" Score Multiplier!", " Gold Multiplier!").
-std::string notice(int id, int limit);
+// An achievement's caption in a language, the limit grouped by thousands:
+// "Collect 1,000 Total Golds!".
+std::string caption(const TextCatalogue& texts, int lan, int id, int limit);
+// The run's notice: the limit in plain digits, and the shorter words of the
+// double boosters ("Collect 30 Score Multiplier!").
+std::string notice(const TextCatalogue& texts, int lan, int id, int limit);
+// The same in the player's language.
+std::string caption(const eng::Runtime& rt, int id, int limit);
+std::string notice(const eng::Runtime& rt, int id, int limit);
 
 // Takes the level's gift: pays it, moves to the next level (progress 0),
 // writes the record, all in one transaction. Returns the gift paid, 0 when

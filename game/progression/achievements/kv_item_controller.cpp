@@ -50,7 +50,7 @@ void KvItemController::draw() {
     eng::GameObject& o = object();
     const bool completed = itemLvl >= ach::kMaxLevel;
     const bool ready = !completed && goalCount >= goalLimit;
-    panels::setText(o.find("head/imge/cap"), ach::caption(itemId, goalLimit));
+    panels::setText(o.find("head/imge/cap"), ach::caption(rt(), itemId, goalLimit));
 
     eng::GameObject* cnt = o.find("bar/cnt");
     if (completed) {
