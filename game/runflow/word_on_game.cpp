@@ -44,13 +44,24 @@ void WordOnGame::awake() {
     daily::drawLetters(object().find("wb/lttr"), dayWord, useword);
 }
 
+void WordOnGame::update() {
+    if (letterPending == 0) return;
+    const eng::Animator* a = object().get<eng::Animator>();
+    if (!a || a->currentState() != "none"_n) return;
+    EnableWord();
+    rt().context<ClassValues>().barState = 0;
+    GoneLetters();
+}
+
 void WordOnGame::EnableWord() {
+    letterPending = 0;
     ++rt().context<ClassValues>().lttrCount;
     useword = rt().store().getInt("useword");
     daily::drawLetters(object().find("wb/lttr"), dayWord, useword);
 }
 
 void WordOnGame::PlayTwinkle() {
+    letterPending = 1;
     if (eng::AudioSource* s = sfx.get(); s && !clps.empty()) s->playOneShot(clps);
     rt().context<ClassValues>().barState = 1;
 }

@@ -11,7 +11,9 @@
 // PlayLttrAnim, GoneLetters), "cmp" (the word is complete: GoneCompleted),
 // "ach" (a notice: GoneCompleted), "none" (resting). A notice that comes
 // while a booster bar or another notice shows waits (only the last one) and
-// shows when the bar ends (CheckWaitInfo) or the notice ends.
+// shows when the bar ends (CheckWaitInfo) or the notice ends. A booster bar
+// that starts during a letter's clip cuts it short (the bars play "none");
+// the letter is then drawn and the word checked as the board rests.
 #include <string>
 #include <vector>
 
@@ -36,8 +38,10 @@ public:
     int newAch = 0;    // 1 while a notice is held back
     std::vector<int> newAchData;
     eng::Name stateInfo;
+    int letterPending = 0;  // 1 from a letter's twinkle until it is drawn
 
     void awake() override;
+    void update() override;
 
     void EnableWord();
     void PlayTwinkle();

@@ -80,6 +80,22 @@ TEST_F(WordBoardTest, APickupCountsALetterLightsItAndTheLastCompletesTheWordOnce
     EXPECT_EQ(store.getString("achvmt7"), "0;1;5;30;");
 }
 
+TEST_F(WordBoardTest, ABoosterBarCuttingTheLettersClipShortLosesNoLetter) {
+    startWith("BIKE", 3);
+    letter();
+    step(3);  // the twinkle has sounded
+    ASSERT_EQ(values().barState, 1);
+    send(ui("bares"), "ShowMagnet");  // a magnet picked up right after the letter
+    step(5);
+    EXPECT_TRUE(orange(3));
+    EXPECT_EQ(values().lttrCount, 1);
+    EXPECT_EQ(stateOf(board()), "cmp");
+    EXPECT_EQ(store.getString("achvmt7"), "0;1;5;30;");
+    step(kMoveFrames * 2);
+    EXPECT_EQ(values().lttrCount, 1) << "drawn once";
+    EXPECT_EQ(store.getString("achvmt7"), "0;1;5;30;") << "the word counted once";
+}
+
 TEST_F(WordBoardTest, ANoticeDuringABoosterBarWaitsAndOnlyTheLastIsShown) {
     startWith("SUPER", 0);
     send(ui("bares"), "ShowMagnet");
