@@ -70,6 +70,8 @@ const Damage kDamages[] = {
      "", "ko.po", "", "no language in languages.list names this file"},
     {"language ids out of order", "languages.list", "language 2 de", "language 3 de", "languages.list",
      "language 3 de", "the ids run 0, 1, 2"},
+    {"a font given as a path", "languages.list", "pictures=8 han=kr", "pictures=8 han=kr font=../fonts/x",
+     "languages.list", "font=../fonts/x", "names a font family"},
     {"an unknown Han style", "languages.list", "pictures=7 han=jp", "pictures=7 han=japan", "languages.list",
      "han=japan", "han is sc, jp or kr"},
 };
