@@ -6,10 +6,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/text_catalogue.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
-#include "game/runflow/runflow_texts.h"
 #include "game/services/video_service.h"
 
 namespace game {
@@ -232,10 +230,8 @@ void FinalCnvsManager::CheckHighScore() {
     panels::hide(object().child("head"));
     eng::GameObject* notice = object().child("highscore");
     panels::show(notice);
-    if (notice) {
-        panels::setText(notice->child("title"), gameText(rt(), texts::kNewRecord));
-        panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
-    }
+    // Its title is a caption of the scene (results.newrecord).
+    if (notice) panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
     rt().routines.start(*this, recordShown());
 }
 
