@@ -30,6 +30,7 @@ if(LR_FUZZ)
     endif()
   endif()
   if(LR_FUZZ_OK)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
     set(fuzz_exe ${CMAKE_CURRENT_BINARY_DIR}/fuzz/lr_fuzz_semicolon_list)
     set(fuzz_sources
       ${CMAKE_CURRENT_SOURCE_DIR}/core/fuzz/semicolon_list_fuzz.cpp
