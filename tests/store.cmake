@@ -56,3 +56,8 @@ if(LR_FUZZ)
     message(STATUS "lr_fuzz_semicolon_list: no clang++ with -fsanitize=fuzzer, skipped")
   endif()
 endif()
+
+# The SQLite VFS that fails chosen reads, writes, syncs and locks.
+if(TARGET lr_tests_engine)
+  target_sources(lr_tests_engine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/fault_vfs.cpp)
+endif()

@@ -216,14 +216,31 @@ Inspection examine(sqlite3* db) {
     return out;
 }
 
+// The file as a URI that reads it without locks or companion files.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", static_cast<unsigned char>(c));
+            uri += buffer;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool hasWalContent(const std::string& path) {
+    struct stat st {};
+    return ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+}
+
 // Opens a read connection and examines the file through it.
-Inspection inspectWith(const std::string& path, const std::string& vfs, int flags, bool exclusive) {
+Inspection inspectWith(const std::string& path, const std::string& vfs, int flags) {
     sql::DbHandle db;
     const int rc = sql::openDb(path, flags, vfs, db);
     if (rc != SQLITE_OK) return fromCode(db.get(), rc);
-    // Without shared memory for the write-ahead index (a full or read-only
-    // disk may not allow its file), an exclusive connection keeps it in memory.
-    if (exclusive) sql::exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE");
     return examine(db.get());
 }
 
@@ -291,11 +308,15 @@ Inspection inspect(const std::string& path, const std::string& vfs) {
     // exactly as it was. A leftover journal of a write that was cut short
     // needs a writer to roll it back; a disk that allows no companion files
     // needs the write-ahead index kept in memory.
-    Inspection result = inspectWith(path, vfs, SQLITE_OPEN_READONLY, false);
+    Inspection result = inspectWith(path, vfs, SQLITE_OPEN_READONLY);
     if (result.state != FileState::Unreadable) return result;
-    result = inspectWith(path, vfs, SQLITE_OPEN_READWRITE, false);
+    result = inspectWith(path, vfs, SQLITE_OPEN_READWRITE);
     if (result.state != FileState::Unreadable) return result;
-    return inspectWith(path, vfs, SQLITE_OPEN_READONLY, true);
+    // A full or read-only disk may allow no file for the write-ahead index.
+    // With no writes waiting in the -wal file the database file alone is the
+    // whole profile, and can be read as it lies.
+    if (hasWalContent(path)) return result;
+    return inspectWith(immutableUri(path), vfs, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 }  // namespace eng::profile_file

@@ -126,17 +126,18 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::ost
         return nullptr;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, messages, options, lock.fd));
+    std::string notWritable;
     if (!folderProblem.empty() || lock.fd < 0) {
         // Without the lock nothing is written: the profile is read and the game
         // plays on in memory.
         store->options_.readOnly = true;
-        store->health_.unsaved = folderProblem.empty() ? lock.problem : folderProblem;
+        notWritable = folderProblem.empty() ? lock.problem : folderProblem;
     }
-    store->start();
+    store->start(notWritable);
     return store;
 }
 
-void SqliteStore::start() {
+void SqliteStore::start(const std::string& notWritable) {
     pf::Inspection inspection = pf::inspect(path_, options_.vfs);
     if (inspection.state == pf::FileState::Damaged) {
         replaceUnusable(inspection.reason);
@@ -154,10 +155,9 @@ void SqliteStore::start() {
     std::string why;
     if (!options_.readOnly && connectForWrites(why)) {
         keepBackup();
-        if (!health_.unsaved.empty()) becomeUnsaved(health_.unsaved);
         return;
     }
-    if (why.empty()) why = health_.unsaved.empty() ? "the profile is read-only" : health_.unsaved;
+    if (why.empty()) why = notWritable.empty() ? "the profile is read-only" : notWritable;
     if (!pf::pathExists(path_)) why += "; nothing is saved";
     becomeUnsaved(why);
 }
@@ -308,7 +308,9 @@ void SqliteStore::endBatch() {
 }
 
 void SqliteStore::retryWrites() {
-    if (!dirty_.empty()) flush();
+    if (dirty_.empty()) return;
+    nextReconnect_ = {};
+    flush();
 }
 
 bool SqliteStore::flush() {
@@ -368,7 +370,9 @@ int SqliteStore::writeDirty() {
 }
 
 void SqliteStore::becomeUnsaved(const std::string& why) {
+    const bool known = !health_.unsaved.empty();
     health_.unsaved = why;
+    if (known) return;  // told once, not for every coin while the disk stays full
     *messages_ << "profile: changes to " << path_ << " can't be saved (" << why << "); the game plays on"
                << (mayWrite_ && !options_.readOnly ? " and keeps trying" : "") << "\n"
                << std::flush;

@@ -75,7 +75,7 @@ public:
 private:
     SqliteStore(std::string path, std::ostream& messages, SqliteStoreOptions options, int lockFd);
 
-    void start();
+    void start(const std::string& notWritable);
     // The file can't be used: move it aside, take the newest good backup.
     void replaceUnusable(const std::string& reason);
     // Opens the connection that writes, setting up or upgrading the file.
