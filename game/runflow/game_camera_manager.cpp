@@ -7,6 +7,7 @@
 #include "game/core/class_values.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
+#include "game/core/saturating.h"
 
 namespace game {
 
@@ -213,8 +214,8 @@ void GameCameraManager::AddWins() {
     {
         eng::StoreBatch run(store);  // the record and both coin totals together
         if (infos[0] > store.getInt("record")) store.setInt("record", infos[0]);
-        store.setInt("gold", store.getInt("gold") + infos[1]);
-        store.setInt("ttlgld", store.getInt("ttlgld") + infos[1]);
+        store.setInt("gold", addSaturated(store.getInt("gold"), infos[1]));
+        store.setInt("ttlgld", addSaturated(store.getInt("ttlgld"), infos[1]));
     }
     eng::send(gameCnvs, "SaveAchValues"_n);
 }
