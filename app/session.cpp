@@ -5,6 +5,7 @@
 
 #include "game/core/profile_limits.h"
 #include "game/game.h"
+#include "game/runflow/run_journal.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
         error = "the game data has a mistake: " + err.str();
         return nullptr;
     }
+    if (const auto note = game::creditUnfinishedRun(rt.store()); note && config.messages) *config.messages << *note << "\n";
     for (const std::string& note : game::clampProfileValues(rt.store())) {
         if (config.messages) *config.messages << note << "\n";
     }

@@ -7,8 +7,8 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/grouped_number.h"
-#include "game/runflow/mission_catalogue.h"
 #include "game/core/saturating.h"
+#include "game/runflow/mission_catalogue.h"
 
 namespace game {
 

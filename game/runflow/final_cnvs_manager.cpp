@@ -6,10 +6,10 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
-#include "game/core/saturating.h"
 
 namespace game {
 

@@ -5,9 +5,10 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
-#include "game/core/saturating.h"
+#include "game/runflow/run_journal.h"
 
 namespace game {
 
@@ -216,6 +217,7 @@ void GameCameraManager::AddWins() {
         if (infos[0] > store.getInt("record")) store.setInt("record", infos[0]);
         store.setInt("gold", addSaturated(store.getInt("gold"), infos[1]));
         store.setInt("ttlgld", addSaturated(store.getInt("ttlgld"), infos[1]));
+        clearRunJournal(store);  // stored: nothing left to credit
     }
     eng::send(gameCnvs, "SaveAchValues"_n);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
-#include "game/core/saturating.h"
 
 namespace game {
 
