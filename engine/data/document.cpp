@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/text_limits.h"
+
 namespace eng {
 
 std::string DataError::str() const {
@@ -215,14 +217,13 @@ bool parseDocument(std::string_view text, const std::string& file, std::vector<D
 }
 
 bool loadDocument(const std::string& path, std::vector<DataNode>& out, DataError& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err = {path, 0, "cannot be read"};
+    std::string text;
+    TextFileError problem;
+    if (!readTextFile(path, "the file", text, problem)) {
+        err = {path, static_cast<int>(problem.line), problem.message};
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseDocument(ss.str(), path, out, err);
+    return parseDocument(text, path, out, err);
 }
 
 bool parseIntValue(std::string_view t, int& out) {
@@ -235,16 +236,7 @@ bool parseIntValue(std::string_view t, int& out) {
     return true;
 }
 
-bool parseFloatValue(std::string_view t, float& out) {
-    if (t.empty()) return false;
-    std::string s(t);
-    char* end = nullptr;
-    errno = 0;
-    const float v = std::strtof(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
-    out = v;
-    return true;
-}
+bool parseFloatValue(std::string_view t, float& out) { return readNumber(t, out); }
 
 bool parseBoolValue(std::string_view t, bool& out) {
     if (t == "1" || t == "true" || t == "yes" || t == "on") return out = true, true;
