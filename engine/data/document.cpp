@@ -121,6 +121,11 @@ bool tokenize(const Line& line, const std::string& file, DataNode& node, DataErr
                 err = {file, line.number, "a value without a name before '='"};
                 return false;
             }
+            for (const auto& [given, unused] : node.attrs) {
+                if (given != key) continue;
+                err = {file, line.number, "'" + key + "' is given twice"};
+                return false;
+            }
             node.attrs.emplace_back(std::move(key), std::move(value));
         } else if (first) {
             node.keyword = std::move(value);
@@ -207,6 +212,10 @@ bool parseDocument(std::string_view text, const std::string& file, std::vector<D
         if (!tokenize(line, file, node, err)) return false;
         if (node.keyword.empty()) {
             err = {file, line.number, "a line must start with a word"};
+            return false;
+        }
+        if (stack.size() > kMaxNesting) {
+            err = {file, line.number, "items are nested more than " + std::to_string(kMaxNesting) + " deep"};
             return false;
         }
         auto* siblings = stack.back().second;
