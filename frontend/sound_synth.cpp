@@ -54,7 +54,8 @@ struct Reader {
         return f;
     }
     bool known(std::initializer_list<const char*> extra) {
-        for (const auto& [k, v] : n.attrs) {
+        for (const auto& attr : n.attrs) {
+            const std::string& k = attr.first;  // a plain name: lambdas can't capture a structured binding in every compiler
             bool found = std::find_if(kPlainKeys.begin(), kPlainKeys.end(), [&](const char* s) { return k == s; }) != kPlainKeys.end();
             for (const char* e : extra) found = found || k == e;
             if (!found) return fail("unknown attribute '" + k + "' (see docs/frontend.md)");
