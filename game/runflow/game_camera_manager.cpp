@@ -219,6 +219,7 @@ void GameCameraManager::AddWins() {
         store.setInt("ttlgld", addSaturated(store.getInt("ttlgld"), infos[1]));
         clearRunJournal(store);  // stored: nothing left to credit
     }
+    store.keepBackup();  // a good copy of the profile as each run leaves it
     eng::send(gameCnvs, "SaveAchValues"_n);
 }
 
