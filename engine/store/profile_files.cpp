@@ -58,6 +58,9 @@ bool copyInto(sqlite3* source, const std::string& to, const std::string& vfs, st
             const int finished = sqlite3_backup_finish(copy);
             rc = rc == SQLITE_DONE ? finished : rc;
         }
+        // A copy is one self-contained file: no write-ahead companions for
+        // whoever reads it later.
+        if (rc == SQLITE_OK) rc = sql::exec(dest.get(), "PRAGMA journal_mode = DELETE");
     }
     if (rc != SQLITE_OK) {
         error = "could not copy the profile to " + to + ": " + sql::message(dest.get(), rc);

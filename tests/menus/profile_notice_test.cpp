@@ -73,7 +73,7 @@ TEST_F(ProfileNoticeTest, InThePlayersLanguage) {
     auto store = openProfile({.readOnly = true, .maxPageCount = 0, .vfs = {}});
     startSession(*store, 0);
     step(2);
-    EXPECT_NE(line().find("Fortschritt"), std::string::npos) << line();
+    EXPECT_NE(line().find("weiterspielen"), std::string::npos) << line();
 }
 
 TEST_F(ProfileNoticeTest, AProfileMovedAsideIsToldWithItsNewNameForTheFirstSeconds) {
