@@ -63,16 +63,6 @@ std::string hex32(std::int64_t value) {
     return buffer;
 }
 
-// Keeps a stray control byte from breaking a notice into several lines.
-std::string printable(std::string_view text) {
-    std::string out(text.substr(0, 64));
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = ' ';
-    }
-    return out;
-}
-
 Inspection damaged(std::string reason) {
     Inspection out;
     out.state = FileState::Damaged;
@@ -121,7 +111,7 @@ int readValues(sqlite3* db, ProfileValues& values, std::string& problem) {
         const std::string key = sql::columnString(rows.get(), 0);
         if (sql::columnString(rows.get(), 2) != "text" || sql::columnString(rows.get(), 3) != "integer" ||
             !values.ints.emplace(key, clampToInt(sqlite3_column_int64(rows.get(), 1))).second) {
-            problem = "the integer value \"" + printable(key) + "\" is malformed";
+            problem = "the integer value \"" + sql::printable(key) + "\" is malformed";
         }
     }
     if (rc != SQLITE_DONE) return rc;
@@ -131,7 +121,7 @@ int readValues(sqlite3* db, ProfileValues& values, std::string& problem) {
         const std::string key = sql::columnString(rows.get(), 0);
         if (sql::columnString(rows.get(), 2) != "text" || sql::columnString(rows.get(), 3) != "text" ||
             !values.strings.emplace(key, sql::columnString(rows.get(), 1)).second) {
-            problem = "the text value \"" + printable(key) + "\" is malformed";
+            problem = "the text value \"" + sql::printable(key) + "\" is malformed";
         }
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -189,7 +179,7 @@ Inspection examine(sqlite3* db) {
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return fromCode(db, rc);
     const std::string verdict = sql::columnString(check.get(), 0);
-    if (verdict != "ok") return damaged("quick_check failed: " + printable(verdict));
+    if (verdict != "ok") return damaged("quick_check failed: " + sql::printable(verdict));
     check.reset();
 
     std::vector<std::string> schema;

@@ -66,6 +66,15 @@ bool isEnvironmental(int rc) {
 
 bool isDamage(int rc) { return rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && !isEnvironmental(rc); }
 
+std::string printable(std::string_view text) {
+    std::string out(text.substr(0, 64));
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = ' ';
+    }
+    return out;
+}
+
 std::string message(sqlite3* db, int rc) {
     if (db && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
     return sqlite3_errstr(rc);

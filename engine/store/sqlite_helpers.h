@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng::sql {
 
@@ -37,6 +38,10 @@ bool isDamage(int rc);
 // Trouble around the file (the disk, its permissions, a lock, memory): the
 // content may be fine and must be left as it is.
 bool isEnvironmental(int rc);
+
+// A key or a verdict for a notice: at most 64 bytes, control bytes blanked,
+// so a stray byte can't break the notice into several lines.
+std::string printable(std::string_view text);
 
 // SQLite's message for a connection, or for a bare code without one.
 std::string message(sqlite3* db, int rc);

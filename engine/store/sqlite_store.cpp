@@ -32,17 +32,6 @@ constexpr const char* kPutText =
 // next try: opening is cheap, but not a thing to do for every coin.
 constexpr auto kReconnectPause = std::chrono::seconds(2);
 
-// Keys are short ASCII by convention; keep a stray control byte from breaking
-// a notice into several lines.
-std::string printable(std::string_view text) {
-    std::string out(text.substr(0, 64));
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = ' ';
-    }
-    return out;
-}
-
 struct Lock {
     int fd = -1;
     bool heldByAnother = false;
@@ -329,7 +318,7 @@ bool SqliteStore::flush() {
     if (rc != SQLITE_OK) {
         const std::string detail = sql::message(db_, rc);
         if (!sqlite3_get_autocommit(db_)) sql::exec(db_, "ROLLBACK");
-        std::string what = "\"" + printable(dirty_.front().second) + "\"";
+        std::string what = "\"" + sql::printable(dirty_.front().second) + "\"";
         if (dirty_.size() > 1) what += " and " + std::to_string(dirty_.size() - 1) + " more";
         if (health_.unsaved.empty()) {
             *messages_ << "profile: could not save " << what << " to " << path_ << " (" << detail
