@@ -30,9 +30,9 @@ constexpr WantedFile kCjkBold{"NotoSansCJK-Bold.ttc", "fonts-noto-cjk", false};
 constexpr const char* kCjkFamilies[] = {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
 
 // Finds the wanted file names below the folders (first match wins).
-std::map<std::string, std::string> findFiles(const std::vector<std::string>& folders) {
+std::map<std::string, std::string> findFiles(const std::vector<std::string>& folders,
+                                             const std::vector<std::string>& names) {
     std::map<std::string, std::string> found;
-    const std::string names[] = {kSans.name, kSansBold.name, kCjk.name, kCjkBold.name};
     for (const std::string& folder : folders) {
         std::error_code ec;
         if (!fs::is_directory(folder, ec)) continue;
@@ -93,6 +93,10 @@ int FontChain::addFace(const std::string& file, long index, bool bold, std::stri
         error = "cannot open the font " + file + " (face " + std::to_string(index) + "): " + TTF_GetError();
         return -1;
     }
+    return adoptFace(font, file, index, bold);
+}
+
+int FontChain::adoptFace(TTF_Font* font, const std::string& file, long index, bool bold) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     Face f;
     f.font = font;
@@ -121,7 +125,10 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
         front[1].push_back(regular);
     }
 
-    const std::map<std::string, std::string> found = findFiles(folders);
+    folders_ = folders;
+    scriptFamilies_.clear();
+    const std::map<std::string, std::string> found =
+        findFiles(folders, {kSans.name, kSansBold.name, kCjk.name, kCjkBold.name});
     std::string missing;
     for (const WantedFile* w : {&kSans, &kCjk})
         if (!found.count(w->name)) missing += std::string(missing.empty() ? "" : ", ") + w->name + " (Debian package " + w->package + ")";
@@ -157,16 +164,21 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
     for (int weight = 0; weight < 2; ++weight) {
         auto it = found.find(weight ? kCjkBold.name : kCjk.name);
         if (it == found.end()) continue;
-        for (long index = 0; index < 16; ++index) {
-            TTF_Font* probe = TTF_OpenFontIndex(it->second.c_str(), 12, index);
-            if (!probe) break;
-            const std::string family = TTF_FontFaceFamilyName(probe) ? TTF_FontFaceFamilyName(probe) : "";
-            TTF_CloseFont(probe);
-            for (int c = 0; c < kChains; ++c) {
-                if (family != kCjkFamilies[c] || cjk[c][weight] >= 0) continue;
-                cjk[c][weight] = addFace(it->second, index, weight == 1, error);
-                if (cjk[c][weight] < 0) return false;
+        // Each face of the collection opened once, until the three families are found.
+        int wanted = kChains;
+        for (long index = 0; index < 16 && wanted > 0; ++index) {
+            TTF_Font* font = TTF_OpenFontIndex(it->second.c_str(), 32, index);
+            if (!font) break;
+            const std::string family = TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "";
+            int chain = -1;
+            for (int c = 0; c < kChains; ++c)
+                if (family == kCjkFamilies[c] && cjk[c][weight] < 0) chain = c;
+            if (chain < 0) {
+                TTF_CloseFont(font);
+                continue;
             }
+            cjk[chain][weight] = adoptFace(font, it->second, index, weight == 1);
+            --wanted;
         }
     }
     for (int c = 0; c < kChains; ++c)  // no bold collection: bold text uses the regular CJK face
@@ -185,6 +197,32 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
         error = "no font could be opened";
         return false;
     }
+    return true;
+}
+
+bool FontChain::addScriptFont(const std::string& family, std::string& error) {
+    if (std::find(scriptFamilies_.begin(), scriptFamilies_.end(), family) != scriptFamilies_.end()) return true;
+    const std::string regularName = family + "-Regular.ttf", boldName = family + "-Bold.ttf";
+    const std::map<std::string, std::string> found = findFiles(folders_, {regularName, boldName});
+    const auto regular = found.find(regularName);
+    if (regular == found.end()) {
+        std::string where;
+        for (const std::string& f : folders_) where += (where.empty() ? "" : ", ") + f;
+        error = "the font " + regularName + " that a language of data/texts/languages.list names is not installed (looked in " +
+                where + ")";
+        return false;
+    }
+    const auto bold = found.find(boldName);
+    const int r = addFace(regular->second, 0, false, error);
+    if (r < 0) return false;
+    const int b = addFace(bold != found.end() ? bold->second : regular->second, 0, true, error);
+    if (b < 0) return false;
+    if (bold == found.end()) TTF_SetFontStyle(faces_[b].font, TTF_STYLE_BOLD);
+    for (auto& chain : chains_) {
+        chain[0].push_back(r);
+        chain[1].push_back(b);
+    }
+    scriptFamilies_.push_back(family);
     return true;
 }
 
@@ -260,6 +298,17 @@ bool FontChain::glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out) {
     if (argb != s) SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     return true;
+}
+
+std::string FontChain::fingerprint() const {
+    std::string out;
+    for (const Face& f : faces_) {
+        std::error_code ec;
+        const auto bytes = fs::file_size(f.file, ec);
+        const auto changed = fs::last_write_time(f.file, ec).time_since_epoch().count();
+        out += f.file + ":" + std::to_string(f.index) + ":" + std::to_string(bytes) + ":" + std::to_string(changed) + ";";
+    }
+    return out;
 }
 
 std::string FontChain::describeFace(int face) const {

@@ -45,6 +45,12 @@ public:
     // As above, searching the given folders instead of the system's.
     bool open(const std::vector<std::string>& extra, const std::vector<std::string>& folders, std::string& error);
 
+    // A language's own font for a script the Noto faces lack: the files
+    // FAMILY-Regular.ttf and, when there is one, FAMILY-Bold.ttf under the
+    // folders open() searched, tried after every other face. A family added
+    // before is kept; false with a message when its regular file is missing.
+    bool addScriptFont(const std::string& family, std::string& error);
+
     // True when some face of the language's chain draws the codepoint.
     bool covers(char32_t cp, game::HanStyle han) const;
     // The face that draws a codepoint in a language, or -1.
@@ -57,6 +63,9 @@ public:
     bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
+    // The font files in use with their sizes and times: changes when a font
+    // is added, removed or updated, so pictures kept with text are redrawn.
+    std::string fingerprint() const;
     std::string describeFace(int face) const;
 
     static std::vector<std::string> systemFolders();
@@ -73,10 +82,14 @@ private:
     static constexpr int kChains = 3;  // Simplified Chinese first, Japanese first, Korean first
 
     int addFace(const std::string& file, long index, bool bold, std::string& error);
+    // Takes a face opened at 32 pixels into the list; returns its index.
+    int adoptFace(TTF_Font* font, const std::string& file, long index, bool bold);
     void setSize(Face& f, int pixelSize);
     void close();
 
     std::vector<Face> faces_;
+    std::vector<std::string> folders_;        // searched by open()
+    std::vector<std::string> scriptFamilies_;  // added by addScriptFont()
     std::vector<int> chains_[kChains][2];  // [chain][bold] -> faces in order
 };
 
