@@ -283,6 +283,25 @@ void makeForeignDb(const std::string& path, const std::string& sql) {
     raw.exec(sql);
 }
 
+// A real profile with one run of bytes replaced by another of the same
+// length, and no backup copy to fall back on.
+void damageOurProfile(const std::string& path, const std::string& from, const std::string& to) {
+    {
+        std::ostringstream ignored;
+        std::string error;
+        auto store = SqliteStore::open(path, ignored, error);
+        ASSERT_TRUE(store) << error;
+        store->setString("word", "lanerider-word");
+        store->setInt("record", 78);
+    }
+    for (int i = 1; i <= 2; ++i) fs::remove(path + ".backup-" + std::to_string(i));
+    std::string bytes = readFile(path);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    writeFile(path, bytes);
+}
+
 const DamageCase kDamageCases[] = {
     {"JunkBytes",
      [](const std::string& path) {
@@ -322,6 +341,11 @@ const DamageCase kDamageCases[] = {
          for (size_t i = 2 * 4096; i < 5 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xff));
          writeFile(path, bytes);
      }},
+    // Damage SQLite itself does not notice: the check row does.
+    {"OurProfileWithAValueChangedBehindItsBack",
+     [](const std::string& path) { damageOurProfile(path, "lanerider-word", "lanerider-w0rd"); }},
+    {"OurProfileWithItsTablesDamaged",
+     [](const std::string& path) { damageOurProfile(path, "value INTEGER", "valuX INTEGER"); }},
     {"OtherProgramsDatabaseWithItsWal",
      [](const std::string& path) {
          RawDb raw(path);
