@@ -1,4 +1,4 @@
-# Extra targets for the saved-profile and list-encoding tests.
+# Extra targets for the saved-profile tests.
 
 # A separate process that writes to a profile and acknowledges each write, so
 # the engine tests can kill it at random points and check what survived.
