@@ -109,6 +109,9 @@ bool SdlFrontend::open(std::string& error) {
 
 bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
     if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
+    if (const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>())
+        for (int lan = 0; lan < texts->languageCount(); ++lan)
+            if (!texts->language(lan).font.empty() && !fonts_->addScriptFont(texts->language(lan).font, error)) return false;
     eng::DataError err;
     const std::string dataDir = rt.resources.dataDir();
     if (!palette_.load(dataDir + "/render", err) || !sprites_->load(rt.resources.sprites(), fonts_.get(), err)) {
