@@ -17,6 +17,10 @@ struct SessionConfig {
     eng::AudioBackend* audio = nullptr;
     int firstScene = 0;
     bool traceMessages = false;
+    // What the game knows of the machine before its first scene: the GL
+    // renderer, the quality asked for on the command line, the screen size.
+    eng::DeviceInfo device;
+    int screenWidth = 1280, screenHeight = 720;
 };
 
 class Session {

@@ -92,6 +92,8 @@ private:
     eng::Vec3 eye_{};
     float shadowStrength_ = 0.45f;
     float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
+    int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows
+    int swapsVersion_ = 0;                     // of the look swaps last given to the palette
     SceneStats stats_;
 };
 

@@ -97,6 +97,11 @@ bool SdlFrontend::open(std::string& error) {
     return true;
 }
 
+std::string SdlFrontend::rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
     if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
     eng::DataError err;
@@ -162,6 +167,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
     scene_->draw(rt, palette_, width_, height_);
     ui_->begin(width_, height_);
     ui_->drawCanvases(rt, width_, height_, language);
+    ui_->drawScreenDraws(rt, height_);
     if (showFps_) {
         const SceneStats& s = scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {

@@ -33,6 +33,8 @@ public:
 
     // The canvases of the world; call between begin() and end().
     void drawCanvases(eng::Runtime& rt, int width, int height, int languageId);
+    // The pictures components put on the screen in pixels (rt.screenDraws), over the canvases.
+    void drawScreenDraws(const eng::Runtime& rt, int height);
     void begin(int width, int height);
     // A plain rectangle and a caption, for the frontend's own overlays.
     void rect(const eng::Rect& r, const eng::Color& color);
