@@ -2,6 +2,7 @@
 
 #include "game/menus/menus_texts.h"
 #include "game/menus/options_texts.h"
+#include "game/menus/quality_texts.h"
 #include "game/menus/shop_texts.h"
 #include "game/runflow/runflow_texts.h"
 
@@ -23,6 +24,7 @@ std::vector<TextTable> allTables() {
         {"options page", kOptionsPage},
         {"language list", kLanguageList},
         {"options page links", kOptionsLinks},
+        {"options page quality", kQualityRow},
         {"classic home menu", kClassicMenu},
         {"tap to play", kTapToPlayCaption},
         {"continue offer", kContinueOffer},

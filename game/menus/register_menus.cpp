@@ -25,6 +25,7 @@
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
+#include "game/menus/quality_switch.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
 #include "game/menus/pressed_button.h"
@@ -53,6 +54,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<CharSelectUpper>();
     // The options page and the music.
     r.add<OptionsController>();
+    r.add<QualitySwitch>();
     r.add<OptionHeader>();
     r.add<MusicManager>();
     r.add<HomeSfxVol>();
