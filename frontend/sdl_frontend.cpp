@@ -230,7 +230,12 @@ void SdlFrontend::throttle() {
 int SdlFrontend::finish(int code) {
     for (GLsync& f : fences_)
         if (f) glDeleteSync(f), f = nullptr;
-    if (options_.stats) std::printf("lanerider: %s\n", stats_.summary().c_str());
+    if (options_.stats) {
+        // What the last frame drew, to compare drawing qualities.
+        const SceneStats& s = scene_->stats();
+        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + ui_->drawCalls());
+    }
     return code;
 }
 
