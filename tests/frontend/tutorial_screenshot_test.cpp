@@ -8,50 +8,22 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/session.h"
-#include "engine/store/memory_store.h"
-#include "frontend/frontend.h"
-#include "frontend/png_file.h"
-#include "frontend_test_support.h"
 #include "game/runflow/tutorial_manager.h"
-#include "tests/support/temp_dir.h"
+#include "run_window_fixture.h"
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
 
 struct Box {
     int x, y, w, h;
 };
 
-class TutorialScreenshotTest : public ::testing::Test {
+class TutorialScreenshotTest : public fetest::RunWindowFixture {
 protected:
     void SetUp() override {
-        fetest::useHeadlessSdl();
-        fe::FrontendOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.frames = 1;
-        file_ = dir_.file("shot.png");
-        o.screenshot = file_;
-        std::string error;
-        frontend_ = fe::Frontend::create(o, error);
-        ASSERT_TRUE(frontend_) << error;
         store_.setInt("missid", -1);  // a fresh profile's first free run
-        app::SessionConfig sc;
-        sc.dataDir = fetest::gameData();
-        sc.store = &store_;
-        sc.seed = 7;
-        sc.firstScene = 1;
-        sc.audio = frontend_->audio();
-        sc.screenWidth = kWidth;
-        sc.screenHeight = kHeight;
-        session_ = app::Session::create(sc, error);
-        ASSERT_TRUE(session_) << error;
+        openRun("lanerider-tutorial-");
     }
 
-    eng::Runtime& rt() { return session_->rt(); }
     game::TutorialManager* hint(int block) {
         eng::GameObject* b = rt().world.find("road/broo" + std::to_string(block));
         return b ? b->get<game::TutorialManager>() : nullptr;
@@ -59,17 +31,6 @@ protected:
     bool stepUntil(const std::function<bool()>& holds, int maxFrames) {
         for (int i = 0; i < maxFrames && !holds(); ++i) rt().step();
         return holds();
-    }
-
-    // Draws one more frame and reads the picture back.
-    void shoot(const std::string& moment) {
-        std::filesystem::remove(file_);
-        ASSERT_EQ(frontend_->run(rt()), 0);
-        std::string error;
-        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        ASSERT_EQ(shot_.width, kWidth);
-        std::filesystem::copy_file(file_, ::testing::TempDir() + "/lanerider-tutorial-" + moment + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     // Across a band (left, right): along the line just above its middle (the
@@ -113,12 +74,6 @@ protected:
         return p[0] < 90 && p[1] < 100 && p[2] < 120;
     }
 
-    lrtest::TempDir dir_;
-    eng::MemoryStore store_;
-    std::unique_ptr<fe::Frontend> frontend_;
-    std::unique_ptr<app::Session> session_;
-    std::string file_;
-    fe::Bitmap shot_;
 };
 
 // At 640 x 360: across, S = 640 * 400, the band 320 x 96 at (160, 132); up
