@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "game/runflow/game_camera_manager.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ constexpr int kShowFrames = 150;
 
 void markTutorialSeen(eng::Runtime& rt) {
     if (rt.store().getInt("tuto") != 1) rt.store().setInt("tuto", 1);
+}
+
+bool hintsDrawn(eng::Runtime& rt) {
+    const eng::GameObject* cam = rt.mainCamera();
+    const auto* run = cam ? cam->get<GameCameraManager>() : nullptr;
+    return !run || run->scid == GameCameraManager::kRunning;
 }
 
 void stepTutorialClock(eng::Runtime& rt, int& time, int& state) {

@@ -15,6 +15,11 @@ namespace game {
 // Records "tuto" 1 (only written when it differs).
 void markTutorialSeen(eng::Runtime& rt);
 
+// The hints are drawn only while the run goes on: a crash's continue offer
+// and the pause panel are not covered (a hint not swiped yet shows again
+// when the run goes on).
+bool hintsDrawn(eng::Runtime& rt);
+
 // One frame of the hint clock: `time` counts frames; state 1 becomes 2
 // once time passes 30; in state 2 a touch that begins marks the tutorial
 // seen, and once time passes 150 the state becomes -1 (done, marked).

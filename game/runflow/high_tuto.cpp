@@ -28,7 +28,7 @@ void HighTuto::Activite(const std::string&) {
 
 void HighTuto::update() {
     stepTutorialClock(rt(), time, state);
-    if (state < 2 || time <= kFirstDrawnFrame || hw_ <= 0) return;
+    if (state < 2 || time <= kFirstDrawnFrame || hw_ <= 0 || !hintsDrawn(rt())) return;
     const int w = rt().input.screenWidth(), h = rt().input.screenHeight();
     const int width = w * hw_ / 800;
     const std::string* picture = time % (2 * kBlinkFrames) < kBlinkFrames ? handPath_ : bandPath_;

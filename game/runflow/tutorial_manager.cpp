@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/runtime.h"
+#include "game/runflow/education_set.h"
 
 namespace game {
 
@@ -89,7 +90,7 @@ void TutorialManager::update() {
         state = 0;
         return;
     }
-    draw();
+    if (hintsDrawn(rt())) draw();
 }
 
 void TutorialManager::draw() {

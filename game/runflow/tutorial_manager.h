@@ -14,7 +14,8 @@
 //
 // Any touch that moves by more than half a pixel in a frame (8 after
 // multiplying by 16), a lane key (A D W S) or Escape hides it: a swipe the
-// wrong way too.
+// wrong way too. While the run is halted (a crash, a pause) nothing is
+// drawn, so the panels stay readable; the hand waits where it was.
 #include <array>
 
 #include "engine/core/class_info.h"

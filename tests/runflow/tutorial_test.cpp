@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_elements.h"
 #include "game/runflow/game_camera_manager.h"
 #include "game/runflow/high_tuto.h"
 #include "game/runflow/tutorial_manager.h"
@@ -143,6 +144,28 @@ TEST_F(TutorialTest, EveryHintAppearsAtItsTriggerAndGoesWithTheSwipe) {
     ASSERT_NE(block(0), nullptr);
     EXPECT_EQ(hint(0), nullptr);
     EXPECT_EQ(block(1)->child("dow"), nullptr);
+}
+
+// A rider who does not swipe crashes into the tutorial's low barrier with
+// the jump hint up: the continue offer is not covered by it, and once the
+// run goes on the hint, never swiped, shows again.
+TEST_F(TutorialTest, AHintWaitsUnderTheContinueOfferAndShowsAgainAfterIt) {
+    store.setInt("kvtckt", 10);
+    firstFreeRun();
+    game::TutorialManager* m = hint(0);
+    ASSERT_TRUE(stepUntil([&] { return crashed(); }, 600));
+    ASSERT_EQ(m->acnt, 3) << "the jump hint was the last reached";
+    ASSERT_EQ(m->state, 1);
+    eng::GameObject* pay = rt().world.find("hud/continue/items/bg/free");
+    ASSERT_TRUE(stepUntil([&] { return pay->activeInHierarchy(); }, 60)) << "no continue offer";
+    step();
+    EXPECT_TRUE(drawn().empty()) << "the hint covers the continue offer";
+    EXPECT_EQ(m->state, 1);
+    pay->get<eng::Button>()->press();
+    ASSERT_TRUE(stepUntil([&] { return !crashed(); }, 120));
+    step();
+    ASSERT_EQ(drawn().size(), 2u);
+    EXPECT_EQ(drawnSprites()[0], "textures/tuto/up");
 }
 
 // What hides a hint that is up: a touch that moves more than half a pixel
