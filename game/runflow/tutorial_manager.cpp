@@ -15,8 +15,6 @@ constexpr const char* kHand = "textures/tuto/move";
 }  // namespace
 
 void TutorialManager::describe(eng::ClassBuilder<TutorialManager>& b) {
-    b.field("arow", &TutorialManager::arow);
-    b.field("acnt", &TutorialManager::acnt);
     b.message<&TutorialManager::Activite>("Activite");
     b.message<&TutorialManager::ByDest>("ByDest");
 }
