@@ -3,8 +3,10 @@
 // object with its object's world matrix, seen through the main camera (which
 // looks along its object's local +x, local +y up). Sun and ambient light per
 // pixel, a sky gradient from the camera background up to the palette's
-// zenith, fog from the camera's fogStart to fogEnd (never past its far
-// clip), and blob shadows on the road (y = 0) under shapes that cast them.
+// zenith, fog from the camera's fogStart to fogEnd (squeezed to end at its
+// far clip when that comes first), and blob shadows on the road (y = 0)
+// under shapes that cast them, while a Light of the scene casts shadows (or
+// the scene has none). The game's look swaps (rt.render) go to the palette.
 // Shapes are batched by kind: one instanced draw per kind and pass.
 #include <array>
 #include <string>
