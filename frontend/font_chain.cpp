@@ -85,13 +85,7 @@ std::vector<std::string> FontChain::systemFolders() {
     return out;
 }
 
-int FontChain::chainOf(int languageId) {
-    switch (game::languageRow(languageId)) {
-        case game::kJapanese: return 1;
-        case game::kKorean: return 2;
-        default: return 0;
-    }
-}
+int FontChain::chainOf(game::HanStyle han) { return static_cast<int>(han); }
 
 int FontChain::addFace(const std::string& file, long index, bool bold, std::string& error) {
     TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 32, index);
@@ -194,16 +188,16 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
     return true;
 }
 
-int FontChain::faceFor(char32_t cp, int languageId, bool bold) const {
-    for (int face : chains_[chainOf(languageId)][bold ? 1 : 0])
+int FontChain::faceFor(char32_t cp, game::HanStyle han, bool bold) const {
+    for (int face : chains_[chainOf(han)][bold ? 1 : 0])
         if (TTF_GlyphIsProvided32(faces_[face].font, static_cast<Uint32>(cp))) return face;
     return -1;
 }
 
-bool FontChain::covers(char32_t cp, int languageId) const {
+bool FontChain::covers(char32_t cp, game::HanStyle han) const {
     // Line breaks and the zero-width marks a caption may hold are never drawn.
     if (cp == '\n' || cp == '\r' || cp == 0x200B || cp == 0xFEFF) return true;
-    return faceFor(cp, languageId, false) >= 0 && faceFor(cp, languageId, true) >= 0;
+    return faceFor(cp, han, false) >= 0 && faceFor(cp, han, true) >= 0;
 }
 
 void FontChain::setSize(Face& f, int pixelSize) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/language.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace fe {
@@ -44,11 +46,11 @@ public:
     bool open(const std::vector<std::string>& extra, const std::vector<std::string>& folders, std::string& error);
 
     // True when some face of the language's chain draws the codepoint.
-    bool covers(char32_t cp, int languageId) const;
+    bool covers(char32_t cp, game::HanStyle han) const;
     // The face that draws a codepoint in a language, or -1.
-    int faceFor(char32_t cp, int languageId, bool bold) const;
-    // The chain a language uses (languages that share one share glyphs).
-    static int chainOf(int languageId);
+    int faceFor(char32_t cp, game::HanStyle han, bool bold) const;
+    // The chain of a Han style (languages that share one share glyphs).
+    static int chainOf(game::HanStyle han);
 
     FaceMetrics metrics(int face, int pixelSize);
     // Rasterises one glyph; false when the face cannot draw it.

@@ -9,7 +9,7 @@
 
 #include "engine/runtime.h"
 #include "frontend/gl.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "frontend/png_file.h"
 
 namespace fe {
@@ -163,10 +163,11 @@ void SdlFrontend::pressFocused(eng::Runtime& rt) {
 }
 
 void SdlFrontend::draw(eng::Runtime& rt) {
-    const int language = game::currentLanguage(rt.store());
+    const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>();
+    const game::HanStyle han = texts ? texts->language(texts->current(rt.store())).han : game::HanStyle::Chinese;
     scene_->draw(rt, palette_, width_, height_);
     ui_->begin(width_, height_);
-    ui_->drawCanvases(rt, width_, height_, language);
+    ui_->drawCanvases(rt, width_, height_, han);
     ui_->drawScreenDraws(rt, height_);
     if (showFps_) {
         const SceneStats& s = scene_->stats();
@@ -179,7 +180,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
         ui_->rect(box, {0, 0, 0, 0.55f});
-        ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, 0);
+        ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, han);
     }
     ui_->end();
 }

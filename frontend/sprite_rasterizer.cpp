@@ -88,7 +88,7 @@ void blend(std::uint8_t* px, Color c, float cover) {
 constexpr std::array kKnown = {"size",  "shape",  "color",     "color2",   "gradient", "border",   "borderWidth",
                                "radius", "points", "inner",     "dir",      "inset",    "mark",     "markColor",
                                "markWidth", "markScale", "text", "textColor", "textSize", "bold",   "textDy",
-                               "shadow", "dots",   "lang", "textBorder", "textBorderWidth"};
+                               "shadow", "dots",   "han", "textBorder", "textBorderWidth"};
 
 struct Reader {
     const DataNode& n;
@@ -301,7 +301,7 @@ bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, f
     const Color color = r.color("textColor", {1, 1, 1, 1});
     const float sizeFraction = r.number("textSize", 0.6f);
     const float dy = r.number("textDy", 0) * scale;
-    const int language = static_cast<int>(r.number("lang", 0));
+    const auto han = static_cast<game::HanStyle>(std::clamp(static_cast<int>(r.number("han", 0)), 0, 2));
     const bool bold = r.number("bold", 0) != 0;
     const Color outline = r.color("textBorder", {0, 0, 0, 0});
     const int outlineWidth = static_cast<int>(std::lround(r.number("textBorderWidth", item.has("textBorder") ? 2 : 0) * scale));
@@ -318,7 +318,7 @@ bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, f
     int pen = 0, inkLeft = 1 << 30, inkRight = -(1 << 30), inkTop = -(1 << 30), inkBottom = 1 << 30;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
-        const int face = fonts_->faceFor(cp, language, bold);
+        const int face = fonts_->faceFor(cp, han, bold);
         if (face < 0) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));

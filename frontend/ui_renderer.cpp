@@ -210,25 +210,25 @@ void UiRenderer::image(const eng::Image& img, const eng::Rect& r) {
 }
 
 void UiRenderer::text(const std::string& text, const eng::Rect& r, float size, const eng::Color& color,
-                      TextAlign align, bool bold, int languageId) {
+                      TextAlign align, bool bold, game::HanStyle han) {
     std::uint8_t c[4];
     premultiplied(color, c);
     if (c[3] == 0 || text.empty()) return;
     placed_.clear();
-    layout_.layout(glyphs_, text, size, bold, languageId, r, align, true, placed_);
+    layout_.layout(glyphs_, text, size, bold, han, r, align, true, placed_);
     for (const PlacedGlyph& g : placed_) {
         use(glyphs_.texture(g.page), Mode::Coverage);
         quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c);
     }
 }
 
-void UiRenderer::drawCanvases(eng::Runtime& rt, int width, int height, int languageId) {
+void UiRenderer::drawCanvases(eng::Runtime& rt, int width, int height, game::HanStyle han) {
     rt.ui.layout(rt.world, width, height, items_);
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
         if (const auto* t = o.get<eng::Text>(); t && t->enabled())
-            text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, languageId);
+            text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, han);
     }
 }
 

@@ -32,14 +32,14 @@ public:
     bool init(std::string& error);
 
     // The canvases of the world; call between begin() and end().
-    void drawCanvases(eng::Runtime& rt, int width, int height, int languageId);
+    void drawCanvases(eng::Runtime& rt, int width, int height, game::HanStyle han);
     // The pictures components put on the screen in pixels (rt.screenDraws), over the canvases.
     void drawScreenDraws(const eng::Runtime& rt, int height);
     void begin(int width, int height);
     // A plain rectangle and a caption, for the frontend's own overlays.
     void rect(const eng::Rect& r, const eng::Color& color);
     void text(const std::string& text, const eng::Rect& r, float size, const eng::Color& color, TextAlign align,
-              bool bold, int languageId);
+              bool bold, game::HanStyle han);
     void end();
 
     const std::vector<eng::UiItem>& items() const { return items_; }

@@ -1,6 +1,7 @@
 #include "game/menus/quality_switch.h"
 
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/quality_texts.h"
 #include "game/runflow/panels.h"
 
@@ -28,9 +29,8 @@ void QualitySwitch::PressedQuality() {
 }
 
 void QualitySwitch::writeTexts() {
-    const auto row = static_cast<std::size_t>(currentLanguage(rt().store()));
-    panels::setText(object().child("txt"), texts::kQualityLabel[row]);
-    panels::setText(object().child("in"), texts::kQualityChoices[storedChoice(rt().store())][row]);
+    panels::setText(object().child("txt"), gameText(rt(), texts::kQualityLabel));
+    panels::setText(object().child("in"), gameText(rt(), *texts::kQualityChoices[storedChoice(rt().store())]));
 }
 
 }  // namespace game
