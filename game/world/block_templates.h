@@ -23,7 +23,7 @@ inline constexpr float kArcBase = 9;
 inline constexpr float kArcRise = 7;
 
 // A tutorial block is laid at (3200 k, 0, -4) on the course (CreaTuts), in
-// place of the first segment's block: its objects are drawn from course x
+// place of the course's first blocks: its objects are drawn from course x
 // 4550 (the first segment starts at 4400 and its block lies 150 into it) and
 // 21 units to the left, so that its lanes are the road's (blocks lie at z -25).
 inline constexpr float kTutorialOriginX = 4550;

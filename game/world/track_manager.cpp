@@ -83,11 +83,13 @@ void TrackManager::awake() {
     GenerateArray(45, 51, highary);
     chooseOrder();
     xpos = kFirstSegmentX;
-    // A player's first free run teaches the swipes: the tutorial blocks stand
-    // in for the first segment's block.
+    // A player's first free run teaches the swipes: the two tutorial blocks
+    // stand in for the course's first two (on the first and the third
+    // segment), so the block being ridden is still "broo" + (bid - 2) or the
+    // next, where clearing the road after a crash looks.
     const eng::KeyValueStore& store = rt().store();
     tutorialRun_ = tuts == 1 && store.getInt("tuto") != 1 && store.getInt("missid") == -1;
-    tutorialAhead_ = tutorialRun_;
+    blocksTaken_ = tutorialRun_ ? kTutorialBlocks : 0;
     if (tutorialRun_) CreaTuts();
     for (int i = 0; i < 3; ++i) AddTrack();
 }
@@ -116,9 +118,11 @@ void TrackManager::AddTrack() {
         if (entry.line && hasLine(*s)) switchChild(*s, "track/line", true);
         if (isTunnel(*s) && typeColoumn == 0) setColumns(*s, true);
         s->setActive(true);
-        if (tid % 2 == 0 && !tutorialAhead_) placeBlockFor(*s);
+        if (tid % 2 == 0) {
+            if (blocksTaken_ > 0) --blocksTaken_;
+            else placeBlockFor(*s);
+        }
     }
-    tutorialAhead_ = false;  // the tutorial only takes the first segment's place
     tid = (tid + 1) % kTrackOrderLength;
 }
 

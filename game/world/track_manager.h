@@ -91,8 +91,9 @@ public:
     bool tutorialRun() const { return tutorialRun_; }
 
 private:
-    bool tutorialRun_ = false;    // this run opened with the tutorial blocks
-    bool tutorialAhead_ = false;  // the next segment placed is the tutorial's, with no block of its own
+    static constexpr int kTutorialBlocks = 2;
+    bool tutorialRun_ = false;  // this run opened with the tutorial blocks
+    int blocksTaken_ = 0;       // course blocks still to leave out: the tutorial lies in their place
     void chooseOrder();
     void placeBlockFor(eng::GameObject& segment);
     // Copies the template that the kind's permutation holds at its cursor and

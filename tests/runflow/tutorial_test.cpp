@@ -1,5 +1,5 @@
 // The first run's tutorial, ridden as a new player rides it: the tutorial
-// blocks stand in for the first segment's block, each hint appears where its
+// blocks stand in for the course's first two, each hint appears where its
 // trigger stands, in the band and hand rectangles the hint's whole-number
 // arithmetic gives, and goes at the swipe; "tuto" is 1 afterwards and the
 // next run has no tutorial.
@@ -53,18 +53,17 @@ protected:
     bool crashed() { return camera()->get<game::GameCameraManager>()->scid != 0; }
 };
 
-TEST_F(TutorialTest, AFirstFreeRunLaysTheTutorialInPlaceOfTheFirstBlock) {
+TEST_F(TutorialTest, AFirstFreeRunLaysTheTutorialInPlaceOfTheFirstBlocks) {
     firstFreeRun();
     ASSERT_TRUE(road()->get<game::TrackManager>()->tutorialRun());
     ASSERT_NE(hint(0), nullptr);
     ASSERT_NE(hint(1), nullptr);
     EXPECT_NE(block(0)->child("lef"), nullptr) << "broo0 is tut0";
     EXPECT_NE(block(1)->child("dow"), nullptr) << "broo1 is tut1";
-    // The next block is the course's own, on the third segment, past the tutorial's end.
-    ASSERT_NE(block(2), nullptr);
-    EXPECT_EQ(hint(2), nullptr);
-    EXPECT_GT(block(2)->worldPosition().x, 4550 + 6400);
-    EXPECT_EQ(block(3), nullptr);
+    // The tutorial lies where the course's first two blocks would (on the
+    // first and third segments): none of the course's own is laid yet.
+    EXPECT_EQ(block(2), nullptr);
+    EXPECT_EQ(road()->get<game::TrackManager>()->bid, 2);
 }
 
 TEST_F(TutorialTest, NoTutorialOnceSeenOnAMissionOrWhenTheRunIsOpenedDirectly) {
@@ -136,6 +135,10 @@ TEST_F(TutorialTest, EveryHintAppearsAtItsTriggerAndGoesWithTheSwipe) {
     ASSERT_TRUE(stepUntil([&] { return riderX() > 4550 + 6400 + 100; }, 600));
     EXPECT_FALSE(crashed()) << "the tutorial's road is ridden through with its own swipes";
     EXPECT_EQ(store.getInt("tuto"), 1);
+    // The course's own blocks come from the fifth segment on, past the tutorial.
+    ASSERT_TRUE(stepUntil([&] { return block(2) != nullptr; }, 300));
+    EXPECT_EQ(hint(2), nullptr);
+    EXPECT_GT(block(2)->worldPosition().x, 4550 + 6400);
 
     // The next free run: the course's own blocks from the first segment on.
     eng::DataError err;
@@ -166,6 +169,9 @@ TEST_F(TutorialTest, AHintWaitsUnderTheContinueOfferAndShowsAgainAfterIt) {
     step();
     ASSERT_EQ(drawn().size(), 2u);
     EXPECT_EQ(drawnSprites()[0], "textures/tuto/up");
+    // The continue cleared the barrier in front of the rider, as on the course's own blocks.
+    step(120);
+    EXPECT_FALSE(crashed()) << "the rider crashed again into the tutorial's barrier";
 }
 
 // What hides a hint that is up: a touch that moves more than half a pixel
