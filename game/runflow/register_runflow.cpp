@@ -29,6 +29,8 @@
 #include "game/runflow/time_controller.h"
 #include "game/runflow/tuto_trigger.h"
 #include "game/runflow/tutorial_manager.h"
+#include "game/runflow/word_on_game.h"
+#include "game/runflow/set_word_char.h"
 
 namespace game {
 
@@ -64,6 +66,9 @@ void registerRunflowComponents(eng::ComponentRegistry& r) {
     r.add<TutorialManager>();
     r.add<HighTuto>();
     r.add<EducationSet>();
+    // The letters of the word of the day.
+    r.add<WordOnGame>();
+    r.add<SetWordChar>();
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
             ++texts;
         }
     }
-    EXPECT_EQ(ints, 43);  // the 42 of the registry and the game's own "qlty" (drawing quality)
+    EXPECT_EQ(ints, 45);  // with the game's own "qlty" (drawing quality)
     EXPECT_EQ(texts, 21);
 }
 
