@@ -28,6 +28,7 @@
 #include "game/menus/quality_switch.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
+#include "game/menus/profile_notice.h"
 #include "game/menus/pressed_button.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
@@ -40,6 +41,7 @@
 namespace game {
 
 void registerMenusComponents(eng::ComponentRegistry& r) {
+    r.add<ProfileNotice>();
     r.add<MainCameraManager>();
     r.add<UpMenuManager>();
     r.add<DownCnvsManager>();
