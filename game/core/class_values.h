@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace plat {
+class Store;
 class VideoAds;
 }
 
@@ -68,6 +69,9 @@ struct ClassValues {
     // The video service of this process (game/services/video_service.h),
     // made on first use unless the app installed one.
     std::shared_ptr<plat::VideoAds> videoAds;
+    // The store service of this process (game/services/store_service.h), the
+    // same way.
+    std::shared_ptr<plat::Store> store;
 
     struct Entry {
         const char* name;

@@ -16,6 +16,7 @@
 #include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
 #include "game/menus/home_video_button.h"
+#include "game/menus/kv_loading.h"
 #include "game/menus/locked_package.h"
 #include "game/menus/main_bus_head.h"
 #include "game/menus/main_camera_manager.h"
@@ -30,6 +31,7 @@
 #include "game/menus/pressed_button.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
+#include "game/menus/shop/kv_in_app.h"
 #include "game/menus/shop_head_manager.h"
 #include "game/menus/up_menu_manager.h"
 #include "game/menus/up_right_head.h"
@@ -47,6 +49,8 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MenuCaption>();
     // The home shop page.
     r.add<ShopHeadManager>();
+    r.add<KvInApp>();
+    r.add<KvLoading>();
     r.add<BoostHeader>();
     r.add<BoostHitHead>();
     r.add<CarrierManager>();
@@ -65,6 +69,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<CSPriceButton>();
     r.add<HomeVideoButton>();
     r.add<ShopFreeButton>();
+    r.add<ShopFreeHead>();
     r.add<ButtonTagSender>();
     r.add<PressedButton>();
     // Menu sounds and closers.

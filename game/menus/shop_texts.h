@@ -2,7 +2,8 @@
 // The home shop page's texts, one row per text in the nine languages
 // (English, Turkish, German, Spanish, Italian, Russian, Chinese, Japanese,
 // Korean). Each caption of the page names its row (MenuCaption table=shop txt=NAME).
-// The price tags' "Max." is the same in every language.
+// The price tags' "Max.", "SOLD" and the store's prices are the same in
+// every language.
 #include <string_view>
 
 #include "game/core/language.h"
@@ -15,15 +16,44 @@ inline constexpr Localized kShopBoostTab = {"Boosters", "Güçlendiriciler", "Bo
                                             "Бустеры", "道具", "ブースター", "부스터"};
 inline constexpr Localized kShopPackTab = {"Coin Packs", "Altın Paketleri", "Münzpakete", "Packs de monedas",
                                            "Pacchetti monete", "Наборы монет", "金币包", "コインパック", "코인 팩"};
-inline constexpr Localized kShopPackLater = {"Coin packs arrive in a later update.",
-                                             "Altın paketleri sonraki bir güncellemeyle gelecek.",
-                                             "Münzpakete kommen mit einem späteren Update.",
-                                             "Los packs de monedas llegarán en una próxima actualización.",
-                                             "I pacchetti monete arriveranno in un prossimo aggiornamento.",
-                                             "Наборы монет появятся в следующем обновлении.",
-                                             "金币包将在后续更新中推出。",
-                                             "コインパックは今後のアップデートで登場します。",
-                                             "코인 팩은 다음 업데이트에서 제공됩니다."};
+inline constexpr Localized kShopBonus = {"Bonus Offer", "Bonus Teklif", "Bonusangebot", "Oferta especial",
+                                         "Offerta bonus", "Бонусное предложение", "特别优惠", "ボーナスオファー",
+                                         "보너스 혜택"};
+inline constexpr Localized kShopBonusAbout = {"25,000 coins + 2,000 pizza, once only",
+                                              "25.000 altın + 2.000 pizza, tek sefer",
+                                              "25.000 Münzen + 2.000 Pizza, nur einmal",
+                                              "25.000 monedas + 2.000 pizzas, solo una vez",
+                                              "25.000 monete + 2.000 pizze, una volta sola",
+                                              "25 000 монет + 2 000 пиццы, один раз",
+                                              "25,000金币 + 2,000披萨，仅一次",
+                                              "25,000コイン + 2,000ピザ、一度だけ",
+                                              "25,000 코인 + 2,000 피자, 한 번만"};
+inline constexpr Localized kShopFreeCoins = {"Free Coins", "Bedava Altın", "Gratis-Münzen", "Monedas gratis",
+                                             "Monete gratis", "Бесплатные монеты", "免费金币", "無料コイン",
+                                             "무료 코인"};
+inline constexpr Localized kShopWatch = {"Watch a video", "Video izle", "Video ansehen", "Mira un vídeo",
+                                         "Guarda un video", "Смотреть видео", "观看视频", "動画を見る",
+                                         "동영상 보기"};
+inline constexpr Localized kShopGift = {"Gift", "Hediye", "Geschenk", "Regalo", "Regalo",
+                                        "Подарок", "礼物", "ギフト", "선물"};
+inline constexpr Localized kShopBuyCancel = {"Purchase cancelled. Nothing was charged.",
+                                             "Satın alma iptal edildi. Ücret alınmadı.",
+                                             "Kauf abgebrochen. Nichts wurde berechnet.",
+                                             "Compra cancelada. No se ha cobrado nada.",
+                                             "Acquisto annullato. Nessun addebito.",
+                                             "Покупка отменена. Деньги не списаны.",
+                                             "购买已取消，未扣款。",
+                                             "購入をキャンセルしました。請求はありません。",
+                                             "구매가 취소되었습니다. 결제되지 않았습니다."};
+inline constexpr Localized kShopBuyFail = {"The purchase did not go through. Nothing was charged.",
+                                           "Satın alma tamamlanamadı. Ücret alınmadı.",
+                                           "Der Kauf ist fehlgeschlagen. Nichts wurde berechnet.",
+                                           "La compra no se ha completado. No se ha cobrado nada.",
+                                           "L'acquisto non è riuscito. Nessun addebito.",
+                                           "Покупка не прошла. Деньги не списаны.",
+                                           "购买未成功，未扣款。",
+                                           "購入できませんでした。請求はありません。",
+                                           "구매하지 못했습니다. 결제되지 않았습니다."};
 inline constexpr Localized kShopHint = {"Every level makes a booster last longer on the road.",
                                         "Her seviye güçlendiricinin yolda daha uzun sürmesini sağlar.",
                                         "Jede Stufe lässt einen Booster länger wirken.",
@@ -96,7 +126,9 @@ struct ShopCaptionRow {
 };
 inline constexpr ShopCaptionRow kShopCaptionRows[] = {
     {"title", &kShopTitle},           {"boosttab", &kShopBoostTab},     {"packtab", &kShopPackTab},
-    {"packlater", &kShopPackLater},   {"hint", &kShopHint},             {"notenough", &kShopNotEnough},
+    {"bonus", &kShopBonus},           {"bonusabout", &kShopBonusAbout}, {"freecoins", &kShopFreeCoins},
+    {"watch", &kShopWatch},           {"gift", &kShopGift},             {"buycancel", &kShopBuyCancel},
+    {"buyfail", &kShopBuyFail},       {"hint", &kShopHint},             {"notenough", &kShopNotEnough},
     {"magnet", &kShopMagnet},         {"magnetabout", &kShopMagnetAbout}, {"shield", &kShopShield},
     {"shieldabout", &kShopShieldAbout}, {"clock", &kShopClock},         {"clockabout", &kShopClockAbout},
     {"doublecoins", &kShopDoubleCoins}, {"doublecoinsabout", &kShopDoubleCoinsAbout},
@@ -109,7 +141,9 @@ inline const Localized* shopCaption(std::string_view name) {
     return nullptr;
 }
 
-inline constexpr Localized kShopPage[] = {kShopTitle,  kShopBoostTab,    kShopPackTab,     kShopPackLater,
+inline constexpr Localized kShopPage[] = {kShopTitle,  kShopBoostTab,    kShopPackTab,     kShopBonus,
+                                          kShopBonusAbout, kShopFreeCoins, kShopWatch, kShopGift,
+                                          kShopBuyCancel, kShopBuyFail,
                                           kShopHint,   kShopNotEnough,   kShopMagnet,      kShopMagnetAbout,
                                           kShopShield, kShopShieldAbout, kShopClock,       kShopClockAbout,
                                           kShopDoubleCoins, kShopDoubleCoinsAbout};
