@@ -2,6 +2,7 @@
 
 #include "game/menus/menus_texts.h"
 #include "game/menus/options_texts.h"
+#include "game/menus/scooters/scooter_texts.h"
 #include "game/menus/shop_texts.h"
 #include "game/runflow/runflow_texts.h"
 
@@ -30,6 +31,7 @@ std::vector<TextTable> allTables() {
         {"home screen", kHomeScreen},
         {"home shop page", kShopPage},
         {"character page", kCharacterPage},
+        {"scooter scene", kScooterScene},
     };
 }
 

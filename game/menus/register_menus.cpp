@@ -29,6 +29,9 @@
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
 #include "game/menus/pressed_button.h"
+#include "game/menus/scooters/ces_model.h"
+#include "game/menus/scooters/char_select_manager.h"
+#include "game/menus/scooters/select_scene_manager.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
 #include "game/menus/shop/kv_in_app.h"
@@ -50,6 +53,9 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     // The home shop page.
     r.add<ShopHeadManager>();
     r.add<KvInApp>();
+    r.add<CharSelectManager>();
+    r.add<SelectSceneManager>();
+    r.add<CesModel>();
     r.add<KvLoading>();
     r.add<BoostHeader>();
     r.add<BoostHitHead>();
