@@ -60,6 +60,9 @@ struct ClassValues {
     int pressedRh = 0;     // 1 once the carousel reached its last pass (ButtonHeaderRh)
     // Shop.
     int shopVideoState = 0;
+    int shopSceneVideo = 0;  // 4 when the shop scene's video upgrade was rewarded
+    // Classic main menu and start-up.
+    int launchState = 0;      // 1 once the launch page has ended in this process
     // Video ads.
     int videoAdReady = 0;
     int interVideoLoad = 0;

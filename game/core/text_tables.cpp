@@ -1,6 +1,7 @@
 #include "game/core/text_tables.h"
 
 #include "game/menus/menus_texts.h"
+#include "game/menus/classic/classic_texts.h"
 #include "game/menus/options_texts.h"
 #include "game/menus/scooters/scooter_texts.h"
 #include "game/menus/shop_texts.h"
@@ -25,6 +26,7 @@ std::vector<TextTable> allTables() {
         {"language list", kLanguageList},
         {"options page links", kOptionsLinks},
         {"classic home menu", kClassicMenu},
+        {"classic menu daily task", kClassicDailyTask},
         {"tap to play", kTapToPlayCaption},
         {"continue offer", kContinueOffer},
         {"mission pause panel", kMissionPause},

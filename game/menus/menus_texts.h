@@ -27,6 +27,7 @@ inline constexpr Localized kHomeRanks = {"Ranks", "Sıralama", "Rangliste", "Ran
 inline constexpr Localized kHomeRiders = {"Riders", "Sürücüler", "Fahrer", "Pilotos", "Piloti",
                                           "Гонщики", "车手", "ライダー", "라이더"};
 inline constexpr Localized kHomeShop = {"Shop", "Mağaza", "Shop", "Tienda", "Negozio", "Магазин", "商店", "ショップ", "상점"};
+inline constexpr Localized kHomeMenu = {"Menu", "Menü", "Menü", "Menú", "Menu", "Меню", "菜单", "メニュー", "메뉴"};
 inline constexpr Localized kHomeMissions = {"Missions", "Görevler", "Missionen", "Misiones", "Missioni",
                                             "Миссии", "任务", "ミッション", "미션"};
 inline constexpr Localized kHomeWarning = {
@@ -64,7 +65,7 @@ inline constexpr HomeCaptionRow kHomeCaptionRows[] = {
     {"tagline", &kHomeTagline},   {"play", &kHomePlay},         {"best", &kHomeBest},
     {"free", &kHomeFree},         {"daily", &kHomeDaily},       {"awards", &kHomeAwards},
     {"ranks", &kHomeRanks},       {"riders", &kHomeRiders},     {"shop", &kHomeShop},
-    {"missions", &kHomeMissions}, {"options", &kOptionsTitle},  {"warning", &kHomeWarning},
+    {"missions", &kHomeMissions}, {"menu", &kHomeMenu},         {"options", &kOptionsTitle},  {"warning", &kHomeWarning},
     {"dailytitle", &kHomeDailyTitle}, {"achievementstitle", &kHomeAchievementsTitle}, {"later", &kHomeLater},
     // The character page (game/menus/chars_texts.h).
     {"notenough", &kCharsNotEnough}, {"charshint", &kCharsHint},
@@ -80,6 +81,6 @@ inline const Localized* homeCaption(std::string_view name) {
 inline constexpr Localized kHomeScreen[] = {kHomeTagline,  kHomePlay,    kHomeBest,       kHomeFree,
                                             kHomeDaily,    kHomeAwards,  kHomeRanks,      kHomeRiders,
                                             kHomeShop,     kHomeMissions, kHomeWarning,   kHomeDailyTitle,
-                                            kHomeAchievementsTitle, kHomeLater};
+                                            kHomeAchievementsTitle, kHomeLater, kHomeMenu};
 
 }  // namespace game::texts

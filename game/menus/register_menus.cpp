@@ -12,6 +12,11 @@
 #include "game/menus/carrier_manager.h"
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
+#include "game/menus/classic/classic_menu_button.h"
+#include "game/menus/classic/daily_task_head.h"
+#include "game/menus/classic/launch_scene.h"
+#include "game/menus/classic/main_menu_controller.h"
+#include "game/menus/classic/main_scene_manager.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
@@ -34,6 +39,7 @@
 #include "game/menus/scooters/select_scene_manager.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
+#include "game/menus/sfx_vol.h"
 #include "game/menus/shop/kv_in_app.h"
 #include "game/menus/shop_head_manager.h"
 #include "game/menus/up_menu_manager.h"
@@ -53,6 +59,14 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     // The home shop page.
     r.add<ShopHeadManager>();
     r.add<KvInApp>();
+    r.add<MainMenuController>();
+    r.add<MainSceneManager>();
+    r.add<CanvasHeadManager>();
+    r.add<LaunchScene>();
+    r.add<SetSplashScreen>();
+    r.add<ClassicMenuButton>();
+    r.add<DailyTaskHead>();
+    r.add<SfxVol>();
     r.add<CharSelectManager>();
     r.add<SelectSceneManager>();
     r.add<CesModel>();

@@ -35,6 +35,7 @@ TEST(PurchaseDurability, EveryApprovalIsGrantedOnceAcrossSigkills) {
                 int seen = 0;
                 while (seen < round && writer.readLine(line))
                     if (line.rfind("ack ", 0) == 0) ++seen;
+                acked += seen;
                 std::this_thread::sleep_for(std::chrono::microseconds(round * 137 % 1000));
             }
             writer.kill();

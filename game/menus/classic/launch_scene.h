@@ -1,0 +1,29 @@
+#pragma once
+// The classic main menu's launch page: its clip plays once per process and
+// ends with LaunchEnded (or the menu's 4-second check sends it), which hands
+// over to the menu (AfterLaunchScene to the parent) and hides the page. A
+// later opening of the menu skips it at once.
+#include "engine/core/class_info.h"
+
+namespace game {
+
+class LaunchScene : public eng::ComponentOf<LaunchScene> {
+public:
+    static constexpr const char* kClassName = "LaunchScene";
+    static void describe(eng::ClassBuilder<LaunchScene>& b);
+
+    void onEnable() override;
+    void LaunchEnded();
+};
+
+// The end of a splash clip of the classic menu: it starts the menu's own
+// animation and hides the splash.
+class SetSplashScreen : public eng::ComponentOf<SetSplashScreen> {
+public:
+    static constexpr const char* kClassName = "SetSplashScreen";
+    static void describe(eng::ClassBuilder<SetSplashScreen>& b);
+
+    void GoneSplash();
+};
+
+}  // namespace game

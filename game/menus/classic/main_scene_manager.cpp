@@ -1,0 +1,79 @@
+#include "game/menus/classic/main_scene_manager.h"
+
+#include <string>
+
+#include "engine/runtime.h"
+#include "game/core/language.h"
+#include "game/core/text_tables.h"
+#include "game/menus/menu_sound.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+void MainSceneManager::describe(eng::ClassBuilder<MainSceneManager>& b) {
+    b.field("sfx", &MainSceneManager::sfx);
+    b.field("bend", &MainSceneManager::bend);
+    b.message<&MainSceneManager::SetHaven>("SetHaven");
+    b.message<&MainSceneManager::SceneOpening>("SceneOpening");
+}
+
+int MainSceneManager::pictureFolder(int lan) {
+    if (lan == 1) return 0;
+    if (lan >= 2 && lan <= 8) return lan;
+    return 1;
+}
+
+void MainSceneManager::onEnable() {
+    SetLanguage();
+    SetHaven();
+}
+
+void MainSceneManager::SetLanguage() {
+    const int lan = rt().store().getInt("lan");
+    panels::setText(object().find("ups/score/cap"), pick(texts::kMenuScore, lan));
+    panels::setText(object().find("ups/daily/txt"), pick(texts::kMenuDailyTask, lan));
+    panels::setText(object().find("ups/ops/txt"), pick(texts::kMenuOptions, lan));
+    const std::string folder = "textures/main/" + std::to_string(pictureFolder(lan));
+    panels::setPicture(rt(), object().find("downs/mmode/in"), folder + "/mis");
+    panels::setPicture(rt(), object().find("downs/shop/in"), folder + "/duk");
+    panels::setPicture(rt(), object().find("downs/chars/in"), folder + "/sel");
+}
+
+void MainSceneManager::SetHaven() {
+    eng::KeyValueStore& store = rt().store();
+    panels::setNumber(object().find("ups/score/in"), store.getInt("record"));
+    panels::setNumber(object().find("ups/coin/in"), store.getInt("gold"));
+    panels::setNumber(object().find("ups/pizza/in"), store.getInt("pizza"));
+    int multiplier = store.getInt("scrmltp");
+    if (multiplier == 0) {
+        multiplier = 1;
+        store.setInt("scrmltp", 1);
+    }
+    panels::setText(object().find("ups/score/smx"), "x" + std::to_string(multiplier));
+}
+
+void MainSceneManager::CheckDeviceRatio() {
+    const int w = rt().input.screenWidth();
+    const int h = rt().input.screenHeight();
+    if (w <= 0 || static_cast<float>(h) / static_cast<float>(w) < kTallRatio) return;
+    panels::play(&object(), "tcome"_n);
+    eng::GameObject* parent = object().parent();
+    if (eng::GameObject* get = parent ? parent->child("get") : nullptr) {
+        eng::Vec3 p = get->localPosition();
+        p.y -= kGetDrop;
+        get->setLocalPosition(p);
+    }
+}
+
+void MainSceneManager::SceneOpening() { menusound::play(sfx, bend); }
+
+void CanvasHeadManager::describe(eng::ClassBuilder<CanvasHeadManager>& b) {
+    b.message<&CanvasHeadManager::DailyRewardReady>("DailyRewardReady");
+    b.message<&CanvasHeadManager::PressedButton>("PressedButton");
+}
+
+void CanvasHeadManager::DailyRewardReady() { panels::show(object().child("dailyReward")); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The classic main menu's "mainmenu": whenever it shows it writes its
+// captions and its three big buttons' pictures in the player's language
+// (pictures from "textures/main/" + N, N 1 for English, 0 for Turkish, the
+// language id for the others) and its counters (record, coins, pizza and
+// the score multiplier, a missing or zero "scrmltp" repaired to 1). On a
+// very tall screen (height / width of 2.1 or more) its sibling "get" moves
+// 70 lower, once.
+#include "engine/audio/audio_source.h"
+#include "engine/core/class_info.h"
+#include "engine/core/resource_refs.h"
+
+namespace game {
+
+class MainSceneManager : public eng::ComponentOf<MainSceneManager> {
+public:
+    static constexpr const char* kClassName = "MainSceneManager";
+    static void describe(eng::ClassBuilder<MainSceneManager>& b);
+
+    static constexpr float kTallRatio = 2.1f;
+    static constexpr float kGetDrop = 70;
+
+    eng::CompRef<eng::AudioSource> sfx;
+    eng::SoundRef bend;  // the opening sound
+
+    // The picture folder of a language id.
+    static int pictureFolder(int lan);
+
+    void onEnable() override;
+    void start() override { CheckDeviceRatio(); }
+
+    void SetLanguage();
+    void SetHaven();
+    void CheckDeviceRatio();
+    void SceneOpening();
+};
+
+// A canvas with a "dailyReward" child shows it when the daily reward is ready.
+class CanvasHeadManager : public eng::ComponentOf<CanvasHeadManager> {
+public:
+    static constexpr const char* kClassName = "CanvasHeadManager";
+    static void describe(eng::ClassBuilder<CanvasHeadManager>& b);
+
+    void DailyRewardReady();
+    void PressedButton(const std::string& name) {
+        if (name == "dron") DailyRewardReady();
+    }
+};
+
+}  // namespace game
