@@ -4,6 +4,7 @@
 #include "game/menus/classic/classic_texts.h"
 #include "game/menus/options_texts.h"
 #include "game/menus/scooters/scooter_texts.h"
+#include "game/menus/shop/shop_scene_texts.h"
 #include "game/menus/shop_texts.h"
 #include "game/runflow/runflow_texts.h"
 
@@ -34,6 +35,7 @@ std::vector<TextTable> allTables() {
         {"home shop page", kShopPage},
         {"character page", kCharacterPage},
         {"scooter scene", kScooterScene},
+        {"shop scene", kShopScene},
     };
 }
 

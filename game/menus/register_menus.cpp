@@ -41,6 +41,7 @@
 #include "game/menus/shop_free_button.h"
 #include "game/menus/sfx_vol.h"
 #include "game/menus/shop/kv_in_app.h"
+#include "game/menus/shop/shop_scene_controller.h"
 #include "game/menus/shop_head_manager.h"
 #include "game/menus/up_menu_manager.h"
 #include "game/menus/up_right_head.h"
@@ -59,6 +60,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     // The home shop page.
     r.add<ShopHeadManager>();
     r.add<KvInApp>();
+    r.add<ShopSceneController>();
     r.add<MainMenuController>();
     r.add<MainSceneManager>();
     r.add<CanvasHeadManager>();
