@@ -17,7 +17,7 @@ inline constexpr Localized kShopBoostTab = {"Boosters", "Güçlendiriciler", "Bo
 inline constexpr Localized kShopPackTab = {"Coin Packs", "Altın Paketleri", "Münzpakete", "Packs de monedas",
                                            "Pacchetti monete", "Наборы монет", "金币包", "コインパック", "코인 팩"};
 inline constexpr Localized kShopBonus = {"Bonus Offer", "Bonus Teklif", "Bonusangebot", "Oferta especial",
-                                         "Offerta bonus", "Бонусное предложение", "特别优惠", "ボーナスオファー",
+                                         "Offerta bonus", "Спецпредложение", "特别优惠", "ボーナスオファー",
                                          "보너스 혜택"};
 inline constexpr Localized kShopBonusAbout = {"25,000 coins + 2,000 pizza, once only",
                                               "25.000 altın + 2.000 pizza, tek sefer",

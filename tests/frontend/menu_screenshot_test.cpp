@@ -1,9 +1,10 @@
-// The coin-pack tab of the home shop page as a player sees it, in landscape
-// and portrait, drawn by the window frontend with SDL's offscreen driver:
-// the bonus offer's golden card and the packs' blue cards are drawn where
-// the layout puts them, inside the screen, and the sandbox store's dialog
-// covers the page while it asks. The pictures are kept in the test's
-// temporary folder (lanerider-shop-*.png) to look at.
+// The new menu screens as a player sees them, in landscape and portrait,
+// drawn by the window frontend with SDL's offscreen driver: the coin-pack
+// tab of the home shop page (the bonus offer's golden card, the packs' blue
+// cards, the sandbox store's dialog over them), the scooter scene, the shop
+// scene's three pages and the classic main menu, each part where the layout
+// puts it and inside the screen. The pictures are kept in the test's
+// temporary folder (lanerider-menu-*.png) to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class ShopScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class MenuScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
         fetest::useHeadlessSdl();
@@ -38,19 +39,29 @@ protected:
         frontend_ = fe::Frontend::create(o, error);
         ASSERT_TRUE(frontend_) << error;
         store_.setInt("kvbirth", 1);
+    }
+
+    void startIn(int scene) {
         app::SessionConfig sc;
         sc.dataDir = fetest::gameData();
         sc.store = &store_;
-        sc.firstScene = 0;
+        sc.firstScene = scene;
         sc.audio = frontend_->audio();
+        std::string error;
         session_ = app::Session::create(sc, error);
         ASSERT_TRUE(session_) << error;
         rt().input.setScreenSize(w_, h_);
-        for (int i = 0; i < 240; ++i) rt().step();
-        eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
-        for (int i = 0; i < 60; ++i) rt().step();
+        steps(scene == 0 ? 240 : 5);
     }
-
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) rt().step();
+    }
+    void press(const std::string& path) {
+        eng::GameObject* o = rt().world.find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->get<eng::Button>()->press();
+        steps(40);
+    }
     eng::Runtime& rt() { return session_->rt(); }
     void shoot(const std::string& moment) {
         std::filesystem::remove(file_);
@@ -58,7 +69,7 @@ protected:
         std::string error;
         ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
         std::filesystem::copy_file(file_,
-                                   ::testing::TempDir() + "/lanerider-shop-" + moment + "-" + std::to_string(w_) + "x" +
+                                   ::testing::TempDir() + "/lanerider-menu-" + moment + "-" + std::to_string(w_) + "x" +
                                        std::to_string(h_) + ".png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -89,7 +100,10 @@ protected:
     fe::Bitmap shot_;
 };
 
-TEST_P(ShopScreenshotTest, ThePackTabShowsItsCardsAndTheDialogCoversIt) {
+TEST_P(MenuScreenshotTest, ThePackTabShowsItsCardsAndTheDialogCoversIt) {
+    startIn(0);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+    steps(60);
     shoot("packs");
     const Rgb bonus = insideOf("home/shop/card/pack/scroller/group/bonus/bg");
     EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";
@@ -107,7 +121,51 @@ TEST_P(ShopScreenshotTest, ThePackTabShowsItsCardsAndTheDialogCoversIt) {
     EXPECT_LT(box.r, 90) << "the dialog's dark card lies over the golden bonus card";
 }
 
-INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, ShopScreenshotTest,
+TEST_P(MenuScreenshotTest, TheScooterSceneShowsTheScooterAndItsPlate) {
+    startIn(2);
+    shoot("scooters");
+    const Rgb plate = insideOf("canvas/left");
+    EXPECT_LT(plate.r, 90) << "the name plate is dark blue";
+    EXPECT_GT(plate.b, plate.r);
+    const Rgb price = insideOf("canvas/left/price");
+    EXPECT_GT(price.g, price.r + 40) << "the price button is green";
+    press("canvas/rh");
+    shoot("scooters-next");
+    EXPECT_EQ(rt().world.find("canvas/left/name")->get<eng::Text>()->text, "SWEETY GIRL");
+}
+
+TEST_P(MenuScreenshotTest, TheShopSceneShowsEachPage) {
+    startIn(3);
+    steps(30);
+    shoot("shopscene-boosts");
+    const Rgb segment = insideOf("shopscene/items/boosts/e1/0");
+    EXPECT_GT(segment.b, segment.r + 20) << "an empty bar segment is dark blue";
+    const Rgb lit = insideOf("shopscene/downs/boost/head");
+    EXPECT_GT(lit.b, 150) << "the boosters tab is lit";
+    press("shopscene/downs/coins");
+    shoot("shopscene-coins");
+    const Rgb video = insideOf("shopscene/coins/cards/c1");
+    EXPECT_GT(video.r, video.g + 20) << "the video cards are purple";
+    EXPECT_GT(video.b, video.g + 20);
+    press("shopscene/downs/shop");
+    shoot("shopscene-store");
+    const Rgb bonus = insideOf("shopscene/shop/pack/scroller/group/bonus/bg");
+    EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";
+}
+
+TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
+    store_.setInt("lan", 7);
+    startIn(0);
+    press("home/mainmenu/menu");
+    steps(200);
+    shoot("classic");
+    const Rgb missions = insideOf("classic/mainmenu/downs/mmode/in");
+    EXPECT_GT(missions.r, missions.b + 60) << "the mission map button is red";
+    const Rgb scooters = insideOf("classic/mainmenu/downs/chars/in");
+    EXPECT_GT(scooters.b, scooters.r + 60) << "the scooter button is blue";
+}
+
+INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, MenuScreenshotTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(720, 1280)));
 
 }  // namespace
