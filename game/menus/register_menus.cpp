@@ -41,6 +41,7 @@
 #include "game/menus/shop_free_button.h"
 #include "game/menus/sfx_vol.h"
 #include "game/menus/shop/kv_in_app.h"
+#include "game/menus/splash_scene.h"
 #include "game/menus/shop/shop_scene_controller.h"
 #include "game/menus/shop_head_manager.h"
 #include "game/menus/up_menu_manager.h"
@@ -69,6 +70,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<ClassicMenuButton>();
     r.add<DailyTaskHead>();
     r.add<SfxVol>();
+    r.add<SplashScene>();
     r.add<CharSelectManager>();
     r.add<SelectSceneManager>();
     r.add<CesModel>();

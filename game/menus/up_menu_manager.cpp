@@ -64,7 +64,6 @@ void UpMenuManager::awake() {
         // The first opening of the process: the title card, and the video
         // controller that lives from now on.
         panels::show(part("splash"));
-        panels::play(&object(), "splash"_n);
         v.splashState = 1;
         if (appad) rt().world.instantiate(*appad.proto.get());
     } else {

@@ -1,7 +1,7 @@
 // Every caption of the new menu screens fits its box, in the nine languages,
 // on a landscape and a portrait screen: the home shop page's coin packs with
-// the sandbox store's dialog, the scooter scene, the three pages of the shop
-// scene and the classic main menu. Each caption is laid out as the window
+// the sandbox store's dialog, the run's pause panel with its switches, the
+// scooter scene, the three pages of the shop scene and the classic main menu. Each caption is laid out as the window
 // draws it (wrapping included) with the system's fonts; a block taller or
 // wider than its box is named with the language and the screen.
 #include <SDL.h>
@@ -142,6 +142,11 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
              frames(rt, 20);
              pressButton(rt, "home/shop/card/pack/scroller/group/1/5");
+         }},
+        {"pause panel", 1,
+         [](eng::Runtime& rt) {
+             frames(rt, 120);
+             pressButton(rt, "hud/onfree/ps");
          }},
         {"scooter scene", 2, [](eng::Runtime& rt) { pressButton(rt, "canvas/sel/1"); }},
         {"shop scene boosters", 3, [](eng::Runtime&) {}},
