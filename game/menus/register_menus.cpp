@@ -24,6 +24,7 @@
 #include "game/menus/kv_loading.h"
 #include "game/menus/locked_package.h"
 #include "game/menus/main_bus_head.h"
+#include "game/menus/main_char_head.h"
 #include "game/menus/main_camera_manager.h"
 #include "game/menus/main_go_button.h"
 #include "game/menus/menu_caption.h"
@@ -71,6 +72,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<DailyTaskHead>();
     r.add<SfxVol>();
     r.add<SplashScene>();
+    r.add<MainCharHead>();
     r.add<CharSelectManager>();
     r.add<SelectSceneManager>();
     r.add<CesModel>();
