@@ -102,16 +102,29 @@ public:
     // not) and OnApplicationPause (1 paused, 0 resumed) reach every object.
     void notifyFocus(bool focused);
 
-    // The game's class-wide values live in one context object owned here.
+    // The game's own objects that live as long as the runtime (its class-wide
+    // values, the texts it loaded), one per type, owned here. Setting one of
+    // a type already held replaces it.
     template <class T>
     void setContext(std::shared_ptr<T> context) {
-        context_ = std::move(context);
-        contextType_ = &typeid(T);
+        for (Context& c : contexts_)
+            if (c.type == typeKey<T>()) {
+                c.object = std::move(context);
+                return;
+            }
+        contexts_.push_back({typeKey<T>(), std::move(context)});
     }
     template <class T>
     T& context() const {
-        if (!context_ || *contextType_ != typeid(T)) contextMissing(typeid(T).name());
-        return *static_cast<T*>(context_.get());
+        if (T* c = findContext<T>()) return *c;
+        contextMissing(typeid(T).name());
+    }
+    // nullptr when there is none (the engine's demo runs without the game).
+    template <class T>
+    T* findContext() const {
+        for (const Context& c : contexts_)
+            if (c.type == typeKey<T>()) return static_cast<T*>(c.object.get());
+        return nullptr;
     }
 
 private:
@@ -120,8 +133,17 @@ private:
     KeyValueStore* store_;
     std::unique_ptr<AudioBackend> ownedAudio_;
     AudioBackend* audio_;
-    std::shared_ptr<void> context_;
-    const std::type_info* contextType_ = nullptr;
+    // One address per type, so finding a context compares pointers only.
+    template <class T>
+    static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Context {
+        const void* type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<Context> contexts_;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
     std::string failure_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/language.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace fe {
@@ -44,17 +46,20 @@ public:
     bool open(const std::vector<std::string>& extra, const std::vector<std::string>& folders, std::string& error);
 
     // True when some face of the language's chain draws the codepoint.
-    bool covers(char32_t cp, int languageId) const;
+    bool covers(char32_t cp, game::HanStyle han) const;
     // The face that draws a codepoint in a language, or -1.
-    int faceFor(char32_t cp, int languageId, bool bold) const;
-    // The chain a language uses (languages that share one share glyphs).
-    static int chainOf(int languageId);
+    int faceFor(char32_t cp, game::HanStyle han, bool bold) const;
+    // The chain of a Han style (languages that share one share glyphs).
+    static int chainOf(game::HanStyle han);
 
     FaceMetrics metrics(int face, int pixelSize);
     // Rasterises one glyph; false when the face cannot draw it.
     bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
+    // The font files in use with their sizes and times: changes when a font
+    // is added, removed or updated, so pictures kept with text are redrawn.
+    std::string fingerprint() const;
     std::string describeFace(int face) const;
 
     static std::vector<std::string> systemFolders();
@@ -71,6 +76,8 @@ private:
     static constexpr int kChains = 3;  // Simplified Chinese first, Japanese first, Korean first
 
     int addFace(const std::string& file, long index, bool bold, std::string& error);
+    // Takes a face opened at 32 pixels into the list; returns its index.
+    int adoptFace(TTF_Font* font, const std::string& file, long index, bool bold);
     void setSize(Face& f, int pixelSize);
     void close();
 

@@ -67,14 +67,14 @@ bool GlyphCache::place(int w, int h, int& page, int& x, int& y) {
     return place(w, h, page, x, y);
 }
 
-const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, int languageId) {
-    const std::uint64_t k = key(cp, pixelSize, bold, FontChain::chainOf(languageId));
+const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, game::HanStyle han) {
+    const std::uint64_t k = key(cp, pixelSize, bold, FontChain::chainOf(han));
     if (auto it = glyphs_.find(k); it != glyphs_.end()) {
         if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
         return it->second;
     }
     CachedGlyph g;
-    const int face = fonts_.faceFor(cp, languageId, bold);
+    const int face = fonts_.faceFor(cp, han, bold);
     if (face < 0) {
         if (std::find(reported_.begin(), reported_.end(), cp) == reported_.end()) {
             reported_.push_back(cp);

@@ -33,7 +33,7 @@ public:
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     void beginFrame() { ++frame_; }
-    const CachedGlyph& get(char32_t cp, int pixelSize, bool bold, int languageId);
+    const CachedGlyph& get(char32_t cp, int pixelSize, bool bold, game::HanStyle han);
     GLuint texture(int page) const { return pages_[page].texture; }
     FontChain& fonts() { return fonts_; }
     std::size_t size() const { return glyphs_.size(); }

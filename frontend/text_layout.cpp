@@ -72,7 +72,7 @@ void TextLayout::breakLines(float maxWidth, float scale) {
     }
 }
 
-TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float size, bool bold, int languageId,
+TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
                              const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out) {
     TextBlock block;
     if (text.empty() || size <= 0) return block;
@@ -82,12 +82,12 @@ TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float s
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
         if (cp == '\r') continue;
-        glyphs_.push_back({cp, cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, languageId)});
+        glyphs_.push_back({cp, cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, han)});
     }
     breakLines(wrap ? rect.w : 0, scale);
 
     // Lines with no glyphs (blank lines) still take the height of the caption's first face.
-    const CachedGlyph& probe = cache.get('M', px, bold, languageId);
+    const CachedGlyph& probe = cache.get('M', px, bold, han);
     float total = 0;
     for (Line& l : lines_) {
         if (l.lineSkip == 0) {

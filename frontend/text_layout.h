@@ -32,7 +32,7 @@ public:
     static TextAlign alignOf(const std::string& align);
 
     // Appends the caption's glyphs to `out`; wrapWidth <= 0 wraps nothing.
-    TextBlock layout(GlyphCache& cache, const std::string& text, float size, bool bold, int languageId,
+    TextBlock layout(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
                      const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out);
 
 private:

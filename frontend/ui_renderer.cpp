@@ -210,25 +210,39 @@ void UiRenderer::image(const eng::Image& img, const eng::Rect& r) {
 }
 
 void UiRenderer::text(const std::string& text, const eng::Rect& r, float size, const eng::Color& color,
-                      TextAlign align, bool bold, int languageId) {
+                      TextAlign align, bool bold, game::HanStyle han) {
     std::uint8_t c[4];
     premultiplied(color, c);
     if (c[3] == 0 || text.empty()) return;
     placed_.clear();
-    layout_.layout(glyphs_, text, size, bold, languageId, r, align, true, placed_);
+    layout_.layout(glyphs_, text, size, bold, han, r, align, true, placed_);
     for (const PlacedGlyph& g : placed_) {
         use(glyphs_.texture(g.page), Mode::Coverage);
         quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c);
     }
 }
 
-void UiRenderer::drawCanvases(eng::Runtime& rt, int width, int height, int languageId) {
-    rt.ui.layout(rt.world, width, height, items_);
+void UiRenderer::layout(eng::Runtime& rt, int width, int height) { rt.ui.layout(rt.world, width, height, items_); }
+
+bool UiRenderer::coversScreen(int width, int height) {
+    for (const eng::UiItem& item : items_) {
+        const auto* img = item.object->get<eng::Image>();
+        const eng::Rect& r = item.rect;
+        if (!img || !img->enabled() || img->fill < 1 || img->color.a < 1 || r.x > 0 || r.y > 0 || r.x + r.w < width ||
+            r.y + r.h < height)
+            continue;
+        const SpriteTexture* tex = img->sprite.empty() ? nullptr : sprites_.find(img->sprite.path);
+        if (img->sprite.empty() || (tex && tex->opaque)) return true;
+    }
+    return false;
+}
+
+void UiRenderer::drawCanvases(game::HanStyle han) {
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
         if (const auto* t = o.get<eng::Text>(); t && t->enabled())
-            text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, languageId);
+            text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, han);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/text_catalogue.h"
 #include "game/register.h"
 #include "game/world/world_content.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 void installGame(eng::Runtime& rt) {
     rt.setContext(std::make_shared<ClassValues>());
+    installTexts(rt);
     registerMenusComponents(rt.registry);
     registerWorldComponents(rt.registry);
     registerRiderComponents(rt.registry);

@@ -7,7 +7,9 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
+#include "game/core/grouped_number.h"
 #include "game/core/semicolon_list.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/chars_texts.h"
 #include "game/menus/menu_sound.h"
 #include "game/rider/character_anim_manager.h"
@@ -155,7 +157,7 @@ void CarrierManager::ChangeContent() {
             panels::show(cnt);
             if (!dbtns.empty()) panels::setPicture(rt(), button, dbtns[0].path);
         }
-        panels::setText(cnt, texts::kCharacterPriceTexts[static_cast<std::size_t>(c)]);
+        panels::setText(cnt, groupedNumber(priceOf(c)));
         if (cnt) cnt->setLocalPosition({priceTextX(c), 8, 0});
     }
     placeName(c);
@@ -184,7 +186,7 @@ void CarrierManager::showSelected(bool selected) {
     eng::GameObject* button = price.get();
     const std::size_t pic = selected ? 1 : 0;
     if (pic < dbtns.size()) panels::setPicture(rt(), button, dbtns[pic].path);
-    panels::setText(button ? button->child("sec") : nullptr, selected ? texts::kCharSelected : texts::kCharSelect);
+    panels::setText(button ? button->child("sec") : nullptr, gameText(rt(), selected ? texts::kCharSelected : texts::kCharSelect));
 }
 
 void CarrierManager::setTick(int c, bool on) {
@@ -197,7 +199,7 @@ void CarrierManager::setTick(int c, bool on) {
 void CarrierManager::placeName(int c) {
     eng::GameObject* page = upper.get() ? upper.get()->parent() : nullptr;
     eng::GameObject* on = page ? page->child("on") : nullptr;
-    panels::setText(on ? on->child("name") : nullptr, texts::kCharacterNames[static_cast<std::size_t>(c)]);
+    panels::setText(on ? on->child("name") : nullptr, gameText(rt(), *texts::kCharacterNames[static_cast<std::size_t>(c)]));
     if (!on) return;
     if (c == kHighName) {
         on->setLocalPosition({0, 30, 0});

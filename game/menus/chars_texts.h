@@ -1,47 +1,25 @@
 #pragma once
-// The character page's texts. The riders' names, their prices and the
-// "SELECT" / "SELECTED" captions read the same in every language; the notice
-// and the page's hint are in the nine languages (English, Turkish, German,
-// Spanish, Italian, Russian, Chinese, Japanese, Korean).
+// The riders page's texts that its code writes: the riders' names and the
+// "SELECT" / "SELECTED" captions, the same in every language (read-only in
+// data/texts/lanerider.pot). The page's notice and hint are MenuCaptions.
 #include <array>
-#include <string_view>
 
-#include "game/core/language.h"
+#include "game/core/text_key.h"
 
 namespace game::texts {
 
 inline constexpr int kCharacterCount = 12;
 
-inline constexpr std::array<std::string_view, kCharacterCount> kCharacterNames = {
-    "DRAGON BOY", "SKULL GIRL", "SURFER JR", "PENNY",  "HERO FUNK",   "ELF GIRL",
-    "JOE",        "MARY",       "PINK PIXY", "RAPPER YO!", "CRAFTER MAN", "SPACE GIRL"};
+inline const TextKey kCharSelect{"riders.select"};
+inline const TextKey kCharSelected{"riders.selected"};
 
-// What the price button shows; the first rider comes free.
-inline constexpr std::array<std::string_view, kCharacterCount> kCharacterPriceTexts = {
-    "0", "12,000", "17,000", "25,000", "35,000", "40,000", "50,000", "60,000", "75,000", "85,000", "95,000", "125,000"};
-
-inline constexpr std::string_view kCharSelect = "SELECT";
-inline constexpr std::string_view kCharSelected = "SELECTED";
-
-inline constexpr Localized kCharsNotEnough = {"Not enough coins!",
-                                              "Yeterli altın yok!",
-                                              "Nicht genug Münzen!",
-                                              "¡No tienes suficientes monedas!",
-                                              "Monete insufficienti!",
-                                              "Недостаточно монет!",
-                                              "金币不足！",
-                                              "コインが足りません！",
-                                              "코인이 부족합니다!"};
-inline constexpr Localized kCharsHint = {"Swipe to meet the riders",
-                                         "Sürücüleri görmek için kaydır",
-                                         "Wische, um die Fahrer zu sehen",
-                                         "Desliza para ver a los pilotos",
-                                         "Scorri per vedere i piloti",
-                                         "Листай, чтобы увидеть гонщиков",
-                                         "滑动查看车手",
-                                         "スワイプしてライダーを見よう",
-                                         "스와이프해서 라이더를 만나 보세요"};
-
-inline constexpr Localized kCharacterPage[] = {kCharsNotEnough, kCharsHint};
+inline const TextKey kCharacterName0{"riders.name.0"}, kCharacterName1{"riders.name.1"},
+    kCharacterName2{"riders.name.2"}, kCharacterName3{"riders.name.3"}, kCharacterName4{"riders.name.4"},
+    kCharacterName5{"riders.name.5"}, kCharacterName6{"riders.name.6"}, kCharacterName7{"riders.name.7"},
+    kCharacterName8{"riders.name.8"}, kCharacterName9{"riders.name.9"}, kCharacterName10{"riders.name.10"},
+    kCharacterName11{"riders.name.11"};
+inline constexpr std::array<const TextKey*, kCharacterCount> kCharacterNames = {
+    &kCharacterName0, &kCharacterName1, &kCharacterName2, &kCharacterName3, &kCharacterName4,  &kCharacterName5,
+    &kCharacterName6, &kCharacterName7, &kCharacterName8, &kCharacterName9, &kCharacterName10, &kCharacterName11};
 
 }  // namespace game::texts

@@ -1,9 +1,12 @@
 #include "game/menus/options_controller.h"
 
+#include <algorithm>
+
 #include "engine/runtime.h"
-#include "game/core/language.h"
-#include "game/core/text_tables.h"
+#include "engine/ui/ui_elements.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/menu_sound.h"
+#include "game/menus/options_texts.h"
 #include "game/runflow/panels.h"
 
 namespace game {
@@ -16,7 +19,14 @@ constexpr std::string_view kSwitchOn = "textures/opps/on";
 constexpr std::string_view kSwitchOff = "textures/opps/off";
 constexpr std::string_view kUnchecked = "textures/pause/check1";
 constexpr std::string_view kChecked = "textures/pause/check2";
-constexpr const char* kItemNames[kLanguageCount] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+
+// The language list's grid: three columns; three rows keep the items' own
+// spacing, more rows share the band between the title and the back button.
+constexpr int kListColumns = 3;
+constexpr float kColumnStep = 280;
+constexpr float kRowStep = 85;
+constexpr float kFirstRowY = 95;
+constexpr float kBandTop = 170, kBandHeight = 310;
 
 }  // namespace
 
@@ -42,16 +52,46 @@ void OptionsController::describe(eng::ClassBuilder<OptionsController>& b) {
 
 // ---- filling the page -------------------------------------------------------
 
-// A stored language outside the nine is shown, and later stored, as English.
+// A stored language the data does not have is shown, and later stored, as English.
 void OptionsController::OptionLanguage() {
-    lanid = languageRow(rt().store().getInt("lan"));
-    panels::setText(part("card/opps/bgon/capbg/cap"), pick(texts::kOptionsTitle, lanid));
-    panels::setText(part("card/opps/bgon/msc/txt"), pick(texts::kOptionsMusic, lanid));
-    panels::setText(part("card/opps/bgon/sounds/txt"), pick(texts::kOptionsSound, lanid));
-    panels::setText(part("card/opps/bgon/lan/txt"), pick(texts::kOptionsLanguage, lanid));
-    panels::setText(part("card/opps/bgon/lan/in"), languageName(lanid));
-    panels::setText(part("card/opps/btns/oack/txt"), pick(texts::kOptionsHome, lanid));
+    const TextCatalogue& t = gameTexts(rt());
+    lanid = t.current(rt().store());
+    panels::setText(part("card/opps/bgon/capbg/cap"), t.get(texts::kOptionsTitle, lanid));
+    panels::setText(part("card/opps/bgon/msc/txt"), t.get(texts::kOptionsMusic, lanid));
+    panels::setText(part("card/opps/bgon/sounds/txt"), t.get(texts::kOptionsSound, lanid));
+    panels::setText(part("card/opps/bgon/lan/txt"), t.get(texts::kOptionsLanguage, lanid));
+    panels::setText(part("card/opps/bgon/lan/in"), t.language(lanid).name);
+    panels::setText(part("card/opps/btns/oack/txt"), t.get(texts::kOptionsHome, lanid));
     SetDefaultOps();
+}
+
+void OptionsController::awake() { buildLanguageList(); }
+
+// One item per language of the data, named by its id and showing its name;
+// an item the scene has beyond them is hidden, one it lacks is a copy of item 0.
+void OptionsController::buildLanguageList() {
+    eng::GameObject* list = part("card/language/lbg");
+    eng::GameObject* model = list ? list->child("0") : nullptr;
+    if (!model) return;
+    const TextCatalogue& t = gameTexts(rt());
+    const int count = t.languageCount();
+    const int rows = (count + kListColumns - 1) / kListColumns;
+    const float step = rows <= 3 ? kRowStep : kBandHeight / static_cast<float>(rows);
+    const float top = rows <= 3 ? kFirstRowY : kBandTop - step / 2;
+    const float scale = std::min(1.0f, step / kRowStep);
+    for (int id = 0; id < count; ++id) {
+        eng::GameObject* item = list->child(std::to_string(id));
+        if (!item) {
+            item = rt().world.instantiate(*model, list);
+            item->setName(std::to_string(id));
+        }
+        if (auto* b = item->get<eng::Button>()) b->intArg = id;
+        const int col = id % kListColumns, row = id / kListColumns;
+        item->setLocalPosition({(static_cast<float>(col) - 1) * kColumnStep, top - static_cast<float>(row) * step, 0});
+        item->setLocalScale({scale, scale, 1});
+        panels::setText(item->child("txt"), t.language(id).name);
+    }
+    for (int id = count; eng::GameObject* extra = list->child(std::to_string(id)); ++id) extra->setActive(false);
 }
 
 void OptionsController::SetDefaultOps() {
@@ -100,9 +140,9 @@ void OptionsController::LanguageList() {
 }
 
 eng::GameObject* OptionsController::languageItem(int id) const {
-    if (id < 0 || id >= kLanguageCount) return nullptr;
+    if (id < 0 || id >= gameTexts(rt()).languageCount()) return nullptr;
     eng::GameObject* list = part("card/language/lbg");
-    return list ? list->child(kItemNames[id]) : nullptr;
+    return list ? list->child(std::to_string(id)) : nullptr;
 }
 
 void OptionsController::markLanguage(int id, bool chosen) {
@@ -113,12 +153,12 @@ void OptionsController::markLanguage(int id, bool chosen) {
 // Every item is drawn, so exactly one shows the check whatever the list
 // showed at its last opening.
 void OptionsController::DefaultLanguage() {
-    for (int id = 0; id < kLanguageCount; ++id) markLanguage(id, id == lanid);
+    for (int id = 0; id < gameTexts(rt()).languageCount(); ++id) markLanguage(id, id == lanid);
     ResetLanguage();
 }
 
 void OptionsController::ChooseLanguage(int id) {
-    if (id < 0 || id >= kLanguageCount) return;
+    if (id < 0 || id >= gameTexts(rt()).languageCount()) return;
     markLanguage(lanid, false);
     lanid = id;
     markLanguage(lanid, true);
@@ -126,8 +166,9 @@ void OptionsController::ChooseLanguage(int id) {
 }
 
 void OptionsController::ResetLanguage() {
-    panels::setText(part("card/language/lbg/capbg/cap"), pick(texts::kLanguagesTitle, lanid));
-    panels::setText(part("card/language/lbtn/lack/txt"), pick(texts::kLanguagesBack, lanid));
+    const TextCatalogue& t = gameTexts(rt());
+    panels::setText(part("card/language/lbg/capbg/cap"), t.get(texts::kLanguagesTitle, lanid));
+    panels::setText(part("card/language/lbtn/lack/txt"), t.get(texts::kLanguagesBack, lanid));
     rt().store().setInt("lan", lanid);
     eng::send(menucam, "SetPFT"_n);
 }

@@ -9,7 +9,9 @@
 //                         sounds (sound switch, txt), lan (txt, in: the
 //                         current language's name; a tap opens the list)
 //   card/opps/btns/oack   back to the home screen
-//   card/language/lbg     capbg/cap (title), the items 0..8, each with an icon icn
+//   card/language/lbg     capbg/cap (title), one item per language (the scene's
+//                         0..8, and copies of item 0 for more), each with an
+//                         icon icn and its name txt from data/texts/languages.list
 //   card/language/lbtn/lack  back from the list
 //
 // "Music" and "Fx" hold 1 while switched off. A language chosen in the list
@@ -35,6 +37,7 @@ public:
     int mupe = 0;                        // music switch, 1 off
     int fxpe = 0;                        // sound switch, 1 off
 
+    void awake() override;
     void OptionLanguage();
     void SetDefaultOps();
     void LanguageList();
@@ -48,6 +51,7 @@ public:
 
 private:
     eng::GameObject* part(const char* path) const { return object().find(path); }
+    void buildLanguageList();
     eng::GameObject* languageItem(int id) const;
     void markLanguage(int id, bool chosen);
     void setSwitch(const char* path, int off);

@@ -1,37 +1,16 @@
 #pragma once
-// The options page's own captions beyond its switches and the language list
-// (those rows are in game/core/text_tables.h): the links to the privacy policy
-// and the contact page. Each caption names its row (MenuCaption table=options
-// txt=NAME), one text per language (English, Turkish, German, Spanish,
-// Italian, Russian, Chinese, Japanese, Korean).
-#include <string_view>
-
-#include "game/core/language.h"
+// The options page's texts that its controller writes (the link captions are
+// the page's own MenuCaptions). The texts are in data/texts.
+#include "game/core/text_key.h"
 
 namespace game::texts {
 
-inline constexpr Localized kOptionsPolicy = {"Privacy Policy", "Gizlilik Politikası", "Datenschutz", "Privacidad",
-                                             "Privacy", "Конфиденциальность", "隐私政策", "プライバシー",
-                                             "개인정보 처리방침"};
-inline constexpr Localized kOptionsSupport = {"Contact Us", "Bize Ulaşın", "Kontakt", "Contacto", "Contatti",
-                                              "Связаться с нами", "联系我们", "お問い合わせ", "문의하기"};
-
-struct OptionsCaptionRow {
-    std::string_view name;
-    const Localized* text;
-};
-inline constexpr OptionsCaptionRow kOptionsCaptionRows[] = {
-    {"policy", &kOptionsPolicy},
-    {"support", &kOptionsSupport},
-};
-
-// The row of a caption name, or nullptr.
-inline const Localized* optionsCaption(std::string_view name) {
-    for (const OptionsCaptionRow& r : kOptionsCaptionRows)
-        if (r.name == name) return r.text;
-    return nullptr;
-}
-
-inline constexpr Localized kOptionsLinks[] = {kOptionsPolicy, kOptionsSupport};
+inline const TextKey kOptionsTitle{"options.title"};
+inline const TextKey kOptionsMusic{"options.music"};
+inline const TextKey kOptionsSound{"options.sound"};
+inline const TextKey kOptionsLanguage{"options.language"};
+inline const TextKey kOptionsHome{"options.home"};
+inline const TextKey kLanguagesTitle{"languages.title"};
+inline const TextKey kLanguagesBack{"languages.back"};
 
 }  // namespace game::texts

@@ -2,10 +2,10 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/menu_sound.h"
 #include "game/menus/shop/coin_packs.h"
-#include "game/menus/shop_texts.h"
+#include "game/menus/shop/pack_texts.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
 
@@ -190,14 +190,13 @@ void ShopHeadManager::PlayMovie(float x, int kind) {
 
 // ---- purchases not made -----------------------------------------------------
 
-void ShopHeadManager::PurchaseCancelled() { showNotice("buycancel"); }
-void ShopHeadManager::PurchaseFailed() { showNotice("buyfail"); }
+void ShopHeadManager::PurchaseCancelled() { showNotice(texts::kShopBuyCancel); }
+void ShopHeadManager::PurchaseFailed() { showNotice(texts::kShopBuyFail); }
 
-void ShopHeadManager::showNotice(const char* row) {
+void ShopHeadManager::showNotice(const TextKey& text) {
     eng::GameObject* notice = object().find("pack/notice");
-    const Localized* text = texts::shopCaption(row);
-    if (!notice || !text) return;
-    panels::setText(notice->child("txt"), pick(*text, rt().store().getInt("lan")));
+    if (!notice) return;
+    panels::setText(notice->child("txt"), gameText(rt(), text));
     panels::show(notice);
     PlayEnough();
 }

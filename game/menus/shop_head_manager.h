@@ -31,6 +31,7 @@ namespace game {
 
 struct ClassValues;
 struct CoinPack;
+class TextKey;
 
 class ShopHeadManager : public eng::ComponentOf<ShopHeadManager> {
 public:
@@ -79,7 +80,7 @@ private:
     void boughtPack(const char* button);
     void grantVideo(const char* item, float x);
     void PlayMovie(float x, int kind);
-    void showNotice(const char* row);
+    void showNotice(const TextKey& text);
     eng::Routine bonusPizza();
 };
 

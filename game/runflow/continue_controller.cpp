@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/runflow/panels.h"
 #include "game/runflow/runflow_texts.h"
 
@@ -102,9 +102,8 @@ void ContinueController::SetContent() {
 
 void ContinueController::SetLanguage() {
     eng::KeyValueStore& store = rt().store();
-    const int lan = store.getInt("lan");
-    panels::setText(item("items/bgon/capbg/cap"), pick(texts::kContinueCaption, lan));
-    panels::setText(item("items/bgon/video/txt"), pick(texts::kContinueVideo, lan));
+    panels::setText(item("items/bgon/capbg/cap"), gameText(rt(), texts::kContinueCaption));
+    panels::setText(item("items/bgon/video/txt"), gameText(rt(), texts::kContinueVideo));
     panels::setPicture(rt(), item("items/bgon/char"), "textures/continue/char" + std::to_string(store.getInt("scoud")));
     panels::setNumber(item("items/have/in"), store.getInt("kvtckt"));
 }

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/runtime.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 #include "game/runflow/runflow_texts.h"
@@ -24,11 +24,12 @@ void MauseController::describe(eng::ClassBuilder<MauseController>& b) {
 
 void MauseController::SetStatics(const std::vector<int>& sts) {
     stats = sts;
-    const int lan = rt().store().getInt("lan");
+    const TextCatalogue& t = gameTexts(rt());
+    const int lan = t.current(rt().store());
     // A goal kind outside the catalogue keeps the description it had.
-    if (auto d = missionDescription(stat(0), stat(1), lan)) desc = *d;
-    txts = {std::string(pick(texts::kMissionPauseCaption, lan)), std::string(pick(texts::kMissionPauseFree, lan)),
-            std::string(pick(texts::kMissionPauseResume, lan)), std::string(pick(texts::kMissionPauseHome, lan))};
+    if (auto d = missionDescription(t, stat(0), stat(1), lan)) desc = *d;
+    txts = {std::string(t.get(texts::kMissionPauseCaption, lan)), std::string(t.get(texts::kMissionPauseFree, lan)),
+            std::string(t.get(texts::kMissionPauseResume, lan)), std::string(t.get(texts::kMissionPauseHome, lan))};
     fill();
     eng::send(rt().mainCamera(), "PlaySos"_n, 2);
 }

@@ -1,6 +1,10 @@
 #include "game/runflow/mission_catalogue.h"
 
 #include <array>
+#include <iterator>
+
+#include "game/core/text_catalogue.h"
+#include "game/core/text_placeholders.h"
 
 namespace game {
 namespace {
@@ -13,26 +17,13 @@ constexpr std::array<MissionGoal, kMissionCount> kGoals{{
     {3, 15000}, {1, 2000}, {2, 240},  {3, 20000}, {1, 2200}, {3, 25000}, {2, 300},  {3, 40000},
 }};
 
-struct GoalTexts {
-    const char* englishPrefix;
-    const char* englishSuffix;
-    const char* turkishSuffix;
+// Their texts, the kind's number in the key; the double spaces belong to
+// the texts, as the panels show them.
+const TextKey kGoalTexts[] = {
+    TextKey{"mission.goal.1"}, TextKey{"mission.goal.2"}, TextKey{"mission.goal.3"},
+    TextKey{"mission.goal.4"}, TextKey{"mission.goal.5"}, TextKey{"mission.goal.6"},
+    TextKey{"mission.goal.7"}, TextKey{"mission.goal.8"}, TextKey{"mission.goal.9"},
 };
-
-// The double spaces belong to the texts: the panels show them as written.
-constexpr std::array<GoalTexts, 9> kTexts{{
-    {"Collect  ", "  Coins", " Altın Topla"},
-    {"Time Attack  ", "  Seconds", "  Saniye Sür "},
-    {"Make  ", "  Score", "  Skore Yap "},
-    {"Jump  ", "  times", "  Kez Atla "},
-    {"Collect  ", "  Pizza pieces", "  Pizza Dilimi Topla "},
-    {"Bend over  ", "  times", "  Kez Egil"},
-    {"Collect  ", "  Magnet", "  Mıknatıs Al"},
-    {"High jump  ", "  times", "  Kez Rampadan Atla"},
-    {"Collect  ", "  Shield", "  Kalkan Al"},
-}};
-
-constexpr int kTurkish = 1;
 
 }  // namespace
 
@@ -41,12 +32,10 @@ MissionGoal missionGoal(int mission) {
     return kGoals[static_cast<std::size_t>(mission - 1)];
 }
 
-std::optional<std::string> missionDescription(int kind, int target, int language) {
-    if (kind < 1 || kind > static_cast<int>(kTexts.size())) return std::nullopt;
-    const GoalTexts& t = kTexts[static_cast<std::size_t>(kind - 1)];
+std::optional<std::string> missionDescription(const TextCatalogue& texts, int kind, int target, int language) {
+    if (kind < 1 || kind > static_cast<int>(std::size(kGoalTexts))) return std::nullopt;
     const std::string number = std::to_string(target);
-    if (language == kTurkish) return number + t.turkishSuffix;
-    return t.englishPrefix + number + t.englishSuffix;
+    return fillPlaceholders(texts.get(kGoalTexts[kind - 1], language), {{"target", number}});
 }
 
 std::string missionIconPath(int kind) { return "textures/mini/" + std::to_string(kind); }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class TextCatalogue;
+
 // Goal kinds; the panel icon number is the kind number.
 enum MissionKind {
     kMissionCoins = 1,
@@ -30,10 +32,10 @@ struct MissionGoal {
 // The goal of mission 1..40; kind and target 0 for any other number.
 MissionGoal missionGoal(int mission);
 
-// The goal's line on the mission panels for a language id ("lan"): Turkish
-// (1) puts the target first, every other language shows the English text.
-// Nothing for a kind outside 1..9, so a panel keeps what it showed before.
-std::optional<std::string> missionDescription(int kind, int target, int language);
+// The goal's line on the mission panels in a language (the texts
+// "mission.goal.KIND" with the target in {target}). Nothing for a kind
+// outside 1..9, so a panel keeps what it showed before.
+std::optional<std::string> missionDescription(const TextCatalogue& texts, int kind, int target, int language);
 
 // Sprite path of the goal's icon: "textures/mini/" and the kind number.
 std::string missionIconPath(int kind);

@@ -1,4 +1,4 @@
-// Every caption of every language must be drawable: the font chain covers
+// Every text of every language must be drawable: the font chain covers
 // each of its codepoints with a real glyph, never an empty box.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -9,31 +9,37 @@
 
 #include "frontend/font_chain.h"
 #include "game/core/language.h"
+#include "tests/support/shipped_texts.h"
 
 namespace {
 
 using fe::FontChain;
 
 struct Caption {
-    int language;
+    game::HanStyle han;
     std::string text;
+    std::string what;  // the key and language, for the message
 };
 
-// Every text of every table of the game, in the language of its row.
+// Every text of every language in data/texts, and the languages' names.
 std::vector<Caption> gameCaptions() {
+    const game::TextCatalogue& t = testsupport::shippedTexts();
     std::vector<Caption> out;
-    for (const game::TextTable& table : game::textTables())
-        for (const game::Localized& row : table.rows)
-            for (int l = 0; l < game::kLanguageCount; ++l)
-                out.push_back({l, std::string(row[static_cast<std::size_t>(l)])});
+    for (int l = 0; l < t.languageCount(); ++l) {
+        const game::Language& lang = t.language(l);
+        out.push_back({lang.han, lang.name, "the name of " + lang.code});
+        for (int row = 0; row < t.rowCount(); ++row)
+            out.push_back({lang.han, std::string(t.text(row, l)), t.key(row) + " in " + lang.code});
+    }
     return out;
 }
 
 // Numbers, signs and the Turkish letters that most fonts forget.
 std::vector<Caption> sharedCaptions() {
     std::vector<Caption> out;
-    for (int l = 0; l < game::kLanguageCount; ++l) out.push_back({l, "0123456789 ,.:%!?-+x/"});
-    out.push_back({game::kTurkish, "İ ı ş ğ Ş Ğ ç ö ü"});
+    for (game::HanStyle han : {game::HanStyle::Chinese, game::HanStyle::Japanese, game::HanStyle::Korean})
+        out.push_back({han, "0123456789 ,.:%!?-+x/", "numbers"});
+    out.push_back({game::HanStyle::Chinese, "İ ı ş ğ Ş Ğ ç ö ü", "Turkish letters"});
     return out;
 }
 
@@ -58,8 +64,7 @@ TEST_F(FontChainTest, CoversEveryCodepointOfEveryCaption) {
     for (const Caption& c : captions)
         for (std::size_t i = 0; i < c.text.size();) {
             const char32_t cp = fe::nextCodepoint(c.text, i);
-            EXPECT_TRUE(fonts.covers(cp, c.language))
-                << hex(cp) << " of \"" << c.text << "\" (language " << c.language << ")";
+            EXPECT_TRUE(fonts.covers(cp, c.han)) << hex(cp) << " of \"" << c.text << "\" (" << c.what << ")";
         }
 }
 
@@ -67,8 +72,9 @@ TEST_F(FontChainTest, EachScriptComesFromItsFace) {
     FontChain fonts;
     std::string error;
     ASSERT_TRUE(fonts.open({}, error)) << error;
+    const game::TextCatalogue& t = testsupport::shippedTexts();
     const auto family = [&](char32_t cp, int language) {
-        const int face = fonts.faceFor(cp, language, false);
+        const int face = fonts.faceFor(cp, t.language(language).han, false);
         return face < 0 ? std::string("none") : fonts.describeFace(face);
     };
     // Turkish dotted capital I: Noto Sans, not a CJK face that lacks it.
@@ -88,12 +94,12 @@ TEST_F(FontChainTest, ARasterisedGlyphHasInkAboveTheBaseline) {
     std::string error;
     ASSERT_TRUE(fonts.open({}, error)) << error;
     fe::GlyphBitmap g;
-    ASSERT_TRUE(fonts.glyph(fonts.faceFor(U'H', 0, false), 40, U'H', g));
+    ASSERT_TRUE(fonts.glyph(fonts.faceFor(U'H', game::HanStyle::Chinese, false), 40, U'H', g));
     EXPECT_GT(g.width, 10);
     EXPECT_GT(g.top, 20);                 // a capital stands on the baseline...
     EXPECT_LE(g.top - g.height, 1);       // ...and does not hang below it
     EXPECT_GT(g.advance, g.width);
-    ASSERT_TRUE(fonts.glyph(fonts.faceFor(U'g', 0, false), 40, U'g', g));
+    ASSERT_TRUE(fonts.glyph(fonts.faceFor(U'g', game::HanStyle::Chinese, false), 40, U'g', g));
     EXPECT_LT(g.top - g.height, -5);      // a descender does
 }
 
@@ -113,12 +119,12 @@ TEST_F(FontChainTest, AGivenFontComesFirstAndABrokenOneIsAnError) {
     std::string error;
     ASSERT_TRUE(fonts.open({}, error)) << error;
     // Noto Sans Bold given as an extra font: it draws Latin before the system's regular face.
-    const std::string bold = fonts.describeFace(fonts.faceFor(U'A', 0, true));
+    const std::string bold = fonts.describeFace(fonts.faceFor(U'A', game::HanStyle::Chinese, true));
     const std::string file = bold.substr(bold.find('(') + 1, bold.find(')') - bold.find('(') - 1);
     FontChain withExtra;
     ASSERT_TRUE(withExtra.open({file}, error)) << error;
-    EXPECT_EQ(withExtra.faceFor(U'A', 0, false), 0);
-    EXPECT_GT(withExtra.faceFor(U'家', 6, false), 0);  // what it lacks still comes from the chain
+    EXPECT_EQ(withExtra.faceFor(U'A', game::HanStyle::Chinese, false), 0);
+    EXPECT_GT(withExtra.faceFor(U'家', game::HanStyle::Chinese, false), 0);  // what it lacks still comes from the chain
 
     FontChain broken;
     EXPECT_FALSE(broken.open({std::string(LR_TEST_DATA_DIR) + "/frontend/scenes/0_demo.scene"}, error));

@@ -18,6 +18,7 @@
 #include "frontend/font_chain.h"
 #include "frontend/glyph_cache.h"
 #include "frontend/text_layout.h"
+#include "game/core/text_catalogue.h"
 #include "frontend_test_support.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
             if (!t || !t->enabled() || t->text.empty()) continue;
             std::vector<fe::PlacedGlyph> placed;
             fe::TextLayout layout;
-            layout.layout(*cache_, t->text, t->fontSize * item.scale, t->bold, lan, item.rect,
+            layout.layout(*cache_, t->text, t->fontSize * item.scale, t->bold, game::gameTexts(rt).language(lan).han, item.rect,
                           fe::TextLayout::alignOf(t->align), true, placed);
             ++checked;
             // The ink of the glyphs, not their line spacing, must stay inside.

@@ -4,12 +4,19 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "app/session.h"
+#include "engine/ui/ui_elements.h"
 #include "frontend/font_chain.h"
 #include "frontend/gl.h"
 #include "frontend/glyph_cache.h"
-#include "game/core/language.h"
 #include "frontend/text_layout.h"
 #include "frontend_test_support.h"
+#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
+#include "game/menus/menu_caption.h"
 
 namespace {
 
@@ -65,7 +72,7 @@ protected:
         return b;
     }
     fe::TextBlock lay(const std::string& text, const eng::Rect& r, TextAlign a, std::vector<PlacedGlyph>& out,
-                      int lang = game::kEnglish, float size = 32) {
+                      game::HanStyle lang = game::HanStyle::Chinese, float size = 32) {
         out.clear();
         return layout_.layout(*cache_, text, size, false, lang, r, a, true, out);
     }
@@ -106,8 +113,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_LT(narrow.width, wide.width * 0.7f);
     EXPECT_GT(narrow.height, wide.height * 1.8f);
 
-    const fe::TextBlock cjk = lay("毎日の仕事", {0, 0, 1000, 200}, TextAlign::Center, g, game::kJapanese);
-    lay("毎日の仕事", {0, 0, cjk.width * 0.5f, 200}, TextAlign::Center, g, game::kJapanese);
+    const fe::TextBlock cjk = lay("毎日の仕事", {0, 0, 1000, 200}, TextAlign::Center, g, game::HanStyle::Japanese);
+    lay("毎日の仕事", {0, 0, cjk.width * 0.5f, 200}, TextAlign::Center, g, game::HanStyle::Japanese);
     EXPECT_GE(boxOf(g).lines, 2);
     EXPECT_EQ(g.size(), 5u);
 
@@ -127,13 +134,127 @@ TEST_F(TextLayoutTest, ScaledSizesDrawFromAFewGlyphSizes) {
     // (plus, per size, the glyph that measures blank lines).
     const std::size_t before = cache_->size();
     std::vector<PlacedGlyph> g;
-    for (float s = 100; s < 140; s += 0.5f) lay("88", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, s);
+    for (float s = 100; s < 140; s += 0.5f) lay("88", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, s);
     EXPECT_LE(cache_->size() - before, 12u);
     // Scaled glyphs are as tall as asked: twice the size, twice the height.
-    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 40);
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, 40);
     const float h40 = g[0].y1 - g[0].y0;
-    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::kEnglish, 80);
+    lay("H", {0, 0, 500, 500}, TextAlign::Center, g, game::HanStyle::Chinese, 80);
     EXPECT_NEAR(g[0].y1 - g[0].y0, 2 * h40, 2);
+}
+
+// ---- every text in its box ----------------------------------------------------
+
+// The scene as laid out in its data (before any clip has moved it), at the
+// canvases' reference size.
+class SceneTexts {
+public:
+    explicit SceneTexts(int scene) {
+        app::SessionConfig sc;
+        sc.dataDir = fetest::gameData();
+        sc.store = &store_;
+        sc.firstScene = scene;
+        std::string error;
+        session_ = app::Session::create(sc, error);
+        EXPECT_TRUE(session_) << error;
+    }
+    eng::Runtime& rt() { return session_->rt(); }
+    const game::TextCatalogue& texts() { return game::gameTexts(rt()); }
+
+    // The object's Text size in screen pixels: its size times the scales
+    // of the object and its parents up to the canvas.
+    static float textScale(const eng::GameObject& o) {
+        float scale = 1;
+        for (const eng::GameObject* p = &o; p && !p->get<eng::Canvas>(); p = p->parent())
+            scale *= std::abs(p->localScale().y);
+        return scale;
+    }
+    void eachObject(const std::function<void(eng::GameObject&)>& visit) {
+        std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+            visit(o);
+            for (eng::GameObject* c : o.children()) walk(*c);
+        };
+        for (eng::GameObject* root : rt().world.roots()) walk(*root);
+    }
+
+private:
+    eng::MemoryStore store_;
+    std::unique_ptr<app::Session> session_;
+};
+
+// Lays a text out in an object's box in one language: true when its ink
+// stays inside the box, give or take what a letter's overhang (a J), an
+// accent or a descender may reach past a tight box.
+bool fits(fe::TextLayout& layout, fe::GlyphCache& cache, const eng::GameObject& o, const eng::Rect& box,
+          std::string_view text, game::HanStyle han, std::string& why) {
+    const eng::Text& t = *o.get<eng::Text>();
+    std::vector<PlacedGlyph> placed;
+    const float size = t.fontSize * SceneTexts::textScale(o);
+    layout.layout(cache, std::string(text), size, t.bold, han, box, fe::TextLayout::alignOf(t.align), true, placed);
+    const float across = 1 + 0.06f * size, up = 1 + 0.12f * size;
+    for (const PlacedGlyph& g : placed)
+        if (g.x0 < box.x - across || g.x1 > box.x + box.w + across || g.y0 < box.y - up || g.y1 > box.y + box.h + up) {
+            why = "ink " + std::to_string(g.x0 - box.x) + ".." + std::to_string(g.x1 - box.x) + " x " +
+                  std::to_string(g.y0 - box.y) + ".." + std::to_string(g.y1 - box.y);
+            return false;
+        }
+    return true;
+}
+
+// Every scene caption (MenuCaption names its key) in every language of
+// data/texts, and the labels the code writes, fit the boxes the scene gives them.
+TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
+    struct Written {
+        int scene;
+        const char* path;
+        const char* key;
+    };
+    // Labels whose text the code writes when their screen opens.
+    const Written kWritten[] = {
+        {0, "options/card/opps/bgon/capbg/cap", "options.title"},
+        {0, "options/card/opps/bgon/msc/txt", "options.music"},
+        {0, "options/card/opps/bgon/sounds/txt", "options.sound"},
+        {0, "options/card/opps/bgon/lan/txt", "options.language"},
+        {0, "options/card/opps/btns/oack/txt", "options.home"},
+        {0, "options/card/language/lbg/capbg/cap", "languages.title"},
+        {0, "options/card/language/lbtn/lack/txt", "languages.back"},
+        {1, "continue/items/bgon/capbg/cap", "continue.caption"},
+        {1, "continue/items/bgon/video/txt", "continue.video"},
+        {1, "mause/items/bgon/capbg/cap", "missionpause.caption"},
+        {1, "mause/items/bgon/free/txt", "missionpause.free"},
+        {1, "mause/items/btns/mesume/txt", "missionpause.resume"},
+        {1, "mause/items/btns/home/txt", "missionpause.home"},
+    };
+    int checked = 0;
+    for (int scene : {0, 1}) {
+        SceneTexts s(scene);
+        const game::TextCatalogue& t = s.texts();
+        const auto check = [&](const eng::GameObject& o, int row, const std::string& what) {
+            const eng::Rect box = s.rt().ui.rectOf(o, 1280, 720);
+            for (int lan = 0; lan < t.languageCount(); ++lan) {
+                ++checked;
+                const std::string_view text = t.text(row, lan);
+                std::string why;
+                EXPECT_TRUE(fits(layout_, *cache_, o, box, text, t.language(lan).han, why))
+                    << what << " in " << t.language(lan).code << ": \"" << text << "\" does not fit its "
+                    << box.w << "x" << box.h << " box at size " << o.get<eng::Text>()->fontSize << " (" << why << ")";
+            }
+        };
+        s.eachObject([&](eng::GameObject& o) {
+            if (const auto* c = o.get<game::MenuCaption>()) check(o, t.row(c->txt), c->txt + " (" + o.name() + ")");
+        });
+        for (const Written& w : kWritten) {
+            if (w.scene != scene) continue;
+            const eng::GameObject* o = nullptr;
+            s.eachObject([&](eng::GameObject& under) {
+                if (!o) o = under.find(w.path);
+            });
+            ASSERT_NE(o, nullptr) << w.path;
+            ASSERT_NE(o->get<eng::Text>(), nullptr) << w.path;
+            check(*o, t.row(w.key), std::string(w.key) + " (" + w.path + ")");
+        }
+    }
+    EXPECT_GT(checked, 9 * 40);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The home options page: the language picker, the music and sound switches,
 // the page's own buttons and the links to the privacy policy and contact page.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
 #include "platform/web_browser.h"
 #include "tests/menus/home_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ protected:
     eng::GameObject* item(int id) { return ui("options/card/language/lbg/" + std::to_string(id)); }
     std::vector<int> checkedItems() {
         std::vector<int> ids;
-        for (int id = 0; id < game::kLanguageCount; ++id)
+        for (int id = 0; id < game::gameTexts(rt()).languageCount(); ++id)
             if (sprite(item(id)->child("icn")) == "textures/pause/check2") ids.push_back(id);
         return ids;
     }
@@ -150,7 +154,7 @@ TEST_F(OptionsPage, AChosenLanguageIsStoredAtOnceAndTheHomeScreenShowsItWhenTheP
 
         // The page itself shows the new language at its next opening.
         openOptions();
-        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::languageName(c.to));
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::gameTexts(rt()).language(c.to).name);
         closeOptions();
     }
 }
@@ -316,6 +320,71 @@ TEST_F(OptionsPage, ALinkThatIsNoWebAddressIsADataError) {
         EXPECT_FALSE(links.validateData(rt(), error));
         EXPECT_NE(error.find("support"), std::string::npos) << error;
     }
+}
+
+// ---- a language added as data ------------------------------------------------
+
+// A tenth language, added as a translator adds one: its file (a fixture) and
+// one line of languages.list naming it, in a copy of the game's data.
+class TenthLanguage : public OptionsPage {
+protected:
+    lrtest::TempDir dir;
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path data = dir.path() / "data";
+        fs::copy(LR_DATA_DIR, data, fs::copy_options::recursive);
+        fs::copy_file(fs::path(LR_TEST_DATA_DIR) / "texts" / "pt.po", data / "texts" / "pt.po");
+        std::ofstream(data / "texts" / "languages.list", std::ios::app)
+            << "language 9 pt name=\"Português\" file=pt.po pictures=1 han=sc\n";
+        dataDir = data.string();
+        OptionsPage::SetUp();
+    }
+    eng::Rect rectOf(eng::GameObject* o) { return rt().ui.rectOf(*o, 1280, 720); }
+};
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(TenthLanguage, ShowsInTheListAndCanBeChosen) {
+    ASSERT_EQ(game::gameTexts(rt()).languageCount(), 10);
+    openOptions();
+    openList();
+    ASSERT_NE(item(9), nullptr);
+    EXPECT_TRUE(shown(item(9)));
+    EXPECT_EQ(text(item(9)->child("txt")), "Português");
+    EXPECT_EQ(text(item(1)->child("txt")), "Türkçe");
+    EXPECT_EQ(checkedItems(), std::vector<int>{0});
+
+    // Ten items fit on the card between the title and the back button.
+    const eng::Rect card = rectOf(ui("options/card"));
+    const eng::Rect title = rectOf(ui("options/card/language/lbg/capbg"));
+    const eng::Rect back = rectOf(ui("options/card/language/lbtn/lack"));
+    for (int id = 0; id < 10; ++id) {
+        SCOPED_TRACE(id);
+        const eng::Rect r = rectOf(item(id));
+        EXPECT_GE(r.x, card.x);
+        EXPECT_LE(r.x + r.w, card.x + card.w);
+        EXPECT_FALSE(overlap(r, title));
+        EXPECT_FALSE(overlap(r, back));
+        for (int other = 0; other < id; ++other) EXPECT_FALSE(overlap(r, rectOf(item(other)))) << other;
+    }
+
+    tap("options/card/language/lbg/9");
+    EXPECT_EQ(store.getInt("lan"), 9);
+    EXPECT_EQ(checkedItems(), std::vector<int>{9});
+    EXPECT_EQ(text(ui("options/card/language/lbg/capbg/cap")), "Idiomas");
+    EXPECT_EQ(text(ui("options/card/language/lbtn/lack/txt")), "Voltar");
+    tap("options/card/language/lbtn/lack");
+    step(kClipFrames);
+    closeOptions();
+    EXPECT_EQ(text(ui("mainmenu/go/txt")), "Jogar");
+    EXPECT_EQ(text(ui("mainmenu/downer/ops/txt/cap")), "Opções");
+    EXPECT_EQ(text(ui("mainmenu/upper/score/cap")), "Recorde");
+
+    openOptions();
+    EXPECT_EQ(text(ui("options/card/opps/bgon/capbg/cap")), "Opções");
+    EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), "Português");
 }
 
 }  // namespace

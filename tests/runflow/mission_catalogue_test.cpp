@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/runflow/mission_catalogue.h"
+#include "tests/support/shipped_texts.h"
 
 namespace {
 
@@ -41,20 +42,20 @@ TEST(MissionCatalogue, EveryMissionHasAGoalOfAKnownKind) {
 }
 
 TEST(MissionCatalogue, DescriptionsByLanguage) {
-    EXPECT_EQ(missionDescription(1, 100, 1), "100 Altın Topla");
-    EXPECT_EQ(missionDescription(1, 100, 0), "Collect  100  Coins");
-    EXPECT_EQ(missionDescription(1, 100, 5), "Collect  100  Coins");  // every other language: English
-    EXPECT_EQ(missionDescription(2, 30, 1), "30  Saniye Sür ");
-    EXPECT_EQ(missionDescription(2, 30, 2), "Time Attack  30  Seconds");
-    EXPECT_EQ(missionDescription(8, 3, 0), "High jump  3  times");
-    EXPECT_EQ(missionDescription(6, 8, 1), "8  Kez Egil");
-    EXPECT_EQ(missionDescription(7, 3, 1), "3  Mıknatıs Al");
-    EXPECT_EQ(missionDescription(5, 2, 9), "Collect  2  Pizza pieces");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 1, 100, 1), "100 Altın Topla");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 1, 100, 0), "Collect  100  Coins");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 1, 100, 5), "Collect  100  Coins");  // every other language: English
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 2, 30, 1), "30  Saniye Sür ");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 2, 30, 2), "Time Attack  30  Seconds");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 8, 3, 0), "High jump  3  times");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 6, 8, 1), "8  Kez Egil");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 7, 3, 1), "3  Mıknatıs Al");
+    EXPECT_EQ(missionDescription(testsupport::shippedTexts(), 5, 2, 9), "Collect  2  Pizza pieces");
 }
 
 TEST(MissionCatalogue, NoDescriptionForAnUnknownKind) {
-    EXPECT_FALSE(missionDescription(0, 0, 0).has_value());
-    EXPECT_FALSE(missionDescription(10, 5, 1).has_value());
+    EXPECT_FALSE(missionDescription(testsupport::shippedTexts(), 0, 0, 0).has_value());
+    EXPECT_FALSE(missionDescription(testsupport::shippedTexts(), 10, 5, 1).has_value());
 }
 
 TEST(MissionCatalogue, IconByKind) {

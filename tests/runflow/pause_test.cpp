@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/text_catalogue.h"
 #include "game/runflow/game_ui_controller.h"
 #include "game/runflow/mission_catalogue.h"
 #include "tests/runflow/runflow_fixture.h"
@@ -137,7 +138,7 @@ TEST_P(MissionPause, ShowsTheGoalAndTheProgressInThePlayersLanguage) {
     ASSERT_TRUE(shown(ui("mause")));
     EXPECT_FALSE(shown(ui("onfree")));
     const game::MissionGoal goal = game::missionGoal(c.mission);
-    EXPECT_EQ(text(ui("mause/items/bgon/mssns")), game::missionDescription(goal.kind, goal.target, c.lan).value_or(""));
+    EXPECT_EQ(text(ui("mause/items/bgon/mssns")), game::missionDescription(game::gameTexts(rt()), goal.kind, goal.target, c.lan).value_or(""));
     EXPECT_EQ(text(ui("mause/items/bgon/0/txt")), "730 / " + std::to_string(goal.target));
     EXPECT_EQ(ui("mause/items/bgon/0/imge")->get<eng::Image>()->sprite.path, "textures/mini/" + std::to_string(goal.kind));
     EXPECT_EQ(text(ui("mause/items/bgon/capbg/cap")), c.caption);

@@ -26,7 +26,7 @@ protected:
     // frame has not run yet).
     void startSession(int scene, std::optional<std::uint64_t> seed = std::nullopt) {
         app::SessionConfig sc;
-        sc.dataDir = LR_DATA_DIR;
+        sc.dataDir = dataDir;
         sc.store = &store;
         sc.audio = &audio;
         sc.firstScene = scene;
@@ -35,6 +35,8 @@ protected:
         session = app::Session::create(sc, error);
         ASSERT_TRUE(session) << error;
     }
+
+    std::string dataDir = LR_DATA_DIR;  // a test may start on a changed copy
 
     eng::Runtime& rt() { return session->rt(); }
     game::ClassValues& values() { return rt().context<game::ClassValues>(); }

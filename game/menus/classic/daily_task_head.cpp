@@ -1,8 +1,7 @@
 #include "game/menus/classic/daily_task_head.h"
 
 #include "engine/runtime.h"
-#include "game/core/language.h"
-#include "game/core/text_tables.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/classic/classic_texts.h"
 #include "game/runflow/panels.h"
 
@@ -14,9 +13,8 @@ void DailyTaskHead::describe(eng::ClassBuilder<DailyTaskHead>& b) { b.message<&D
 
 void DailyTaskHead::onEnable() {
     const eng::KeyValueStore& store = rt().store();
-    const int lan = store.getInt("lan");
-    panels::setText(object().find("card/title"), pick(texts::kMenuDailyTask, lan));
-    panels::setText(object().find("card/hint"), pick(texts::kClassicWordHint, lan));
+    panels::setText(object().find("card/title"), gameText(rt(), texts::kMenuDailyTask));
+    panels::setText(object().find("card/hint"), gameText(rt(), texts::kClassicWordHint));
     std::string word = store.getString("wordofday");
     if (word.empty()) word = store.getString("word");
     panels::setText(object().find("card/word"), word.empty() ? "-" : word);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "game/core/language.h"
-#include "game/core/text_tables.h"
+#include "game/core/text_catalogue.h"
+#include "game/menus/classic/classic_texts.h"
 #include "game/menus/menu_sound.h"
 #include "game/runflow/panels.h"
 
@@ -19,23 +19,18 @@ void MainSceneManager::describe(eng::ClassBuilder<MainSceneManager>& b) {
     b.message<&MainSceneManager::SceneOpening>("SceneOpening");
 }
 
-int MainSceneManager::pictureFolder(int lan) {
-    if (lan == 1) return 0;
-    if (lan >= 2 && lan <= 8) return lan;
-    return 1;
-}
-
 void MainSceneManager::onEnable() {
     SetLanguage();
     SetHaven();
 }
 
 void MainSceneManager::SetLanguage() {
-    const int lan = rt().store().getInt("lan");
-    panels::setText(object().find("ups/score/cap"), pick(texts::kMenuScore, lan));
-    panels::setText(object().find("ups/daily/txt"), pick(texts::kMenuDailyTask, lan));
-    panels::setText(object().find("ups/ops/txt"), pick(texts::kMenuOptions, lan));
-    const std::string folder = "textures/main/" + std::to_string(pictureFolder(lan));
+    const TextCatalogue& t = gameTexts(rt());
+    const int lan = t.current(rt().store());
+    panels::setText(object().find("ups/score/cap"), t.get(texts::kMenuScore, lan));
+    panels::setText(object().find("ups/daily/txt"), t.get(texts::kMenuDailyTask, lan));
+    panels::setText(object().find("ups/ops/txt"), t.get(texts::kMenuOptions, lan));
+    const std::string folder = "textures/main/" + std::to_string(t.language(lan).pictures);
     panels::setPicture(rt(), object().find("downs/mmode/in"), folder + "/mis");
     panels::setPicture(rt(), object().find("downs/shop/in"), folder + "/duk");
     panels::setPicture(rt(), object().find("downs/chars/in"), folder + "/sel");

@@ -1,8 +1,8 @@
 #pragma once
 // The classic main menu's "mainmenu": whenever it shows it writes its
 // captions and its three big buttons' pictures in the player's language
-// (pictures from "textures/main/" + N, N 1 for English, 0 for Turkish, the
-// language id for the others) and its counters (record, coins, pizza and
+// (pictures from "textures/main/" + the language's picture folder,
+// data/texts/languages.list) and its counters (record, coins, pizza and
 // the score multiplier, a missing or zero "scrmltp" repaired to 1). On a
 // very tall screen (height / width of 2.1 or more) its sibling "get" moves
 // 70 lower, once.
@@ -22,9 +22,6 @@ public:
 
     eng::CompRef<eng::AudioSource> sfx;
     eng::SoundRef bend;  // the opening sound
-
-    // The picture folder of a language id.
-    static int pictureFolder(int lan);
 
     void onEnable() override;
     void start() override { CheckDeviceRatio(); }

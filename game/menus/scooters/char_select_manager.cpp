@@ -1,7 +1,7 @@
 #include "game/menus/scooters/char_select_manager.h"
 
 #include "engine/runtime.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/scooters/scooter_texts.h"
 #include "game/runflow/panels.h"
 
@@ -46,13 +46,13 @@ void CharSelectManager::awake() {
 
 void CharSelectManager::start() {
     const eng::KeyValueStore& store = rt().store();
-    const int lan = store.getInt("lan");
-    txts = {std::string(pick(texts::kScooterHome, lan)), std::string(pick(texts::kScooterBoosts, lan)),
-            std::string(pick(texts::kScooterSelect, lan)), std::string(pick(texts::kScooterSelected, lan))};
+    const eng::Runtime& r = rt();
+    txts = {std::string(gameText(r, texts::kScooterHome)), std::string(gameText(r, texts::kScooterBoosts)),
+            std::string(gameText(r, texts::kScooterSelect)), std::string(gameText(r, texts::kScooterSelected))};
     panels::setText(object().find("downs/home/txt"), txts[0]);
     panels::setText(object().find("downs/boost/txt"), txts[1]);
-    panels::setText(object().find("left/wrnng/txt"), pick(texts::kScooterNotEnough, lan));
-    panels::setText(object().find("title"), pick(texts::kScooterTitle, lan));
+    panels::setText(object().find("left/wrnng/txt"), gameText(r, texts::kScooterNotEnough));
+    panels::setText(object().find("title"), gameText(r, texts::kScooterTitle));
     drawCounters();
     for (int k = 0; k < kScooters; ++k) {
         names[static_cast<std::size_t>(k)] = kNames[static_cast<std::size_t>(k)];

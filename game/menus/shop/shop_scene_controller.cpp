@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/language.h"
+#include "game/core/text_catalogue.h"
 #include "game/menus/shop/shop_scene_texts.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -59,12 +59,15 @@ void ShopSceneController::describe(eng::ClassBuilder<ShopSceneController>& b) {
 
 ClassValues& ShopSceneController::values() const { return rt().context<ClassValues>(); }
 
+// The texts in the language read when the scene started.
+std::string_view ShopSceneController::text(const TextKey& key) const { return gameTexts(rt()).get(key, lan); }
+
 void ShopSceneController::start() {
     lan = rt().store().getInt("lan");
-    panels::setText(object().find("downs/boost/txt"), pick(texts::kShopSceneBoost, lan));
-    panels::setText(object().find("downs/home/txt"), pick(texts::kShopSceneHome, lan));
-    panels::setText(object().find("downs/coins/txt"), pick(texts::kShopSceneCoins, lan));
-    panels::setText(object().find("downs/shop/txt"), pick(texts::kShopSceneStore, lan));
+    panels::setText(object().find("downs/boost/txt"), text(texts::kShopSceneBoost));
+    panels::setText(object().find("downs/home/txt"), text(texts::kShopSceneHome));
+    panels::setText(object().find("downs/coins/txt"), text(texts::kShopSceneCoins));
+    panels::setText(object().find("downs/shop/txt"), text(texts::kShopSceneStore));
     SetHaven();
     pageId = rt().store().getInt("shoppage") == 1 ? kCoinsPage : kBoostPage;
     for (int p = kBoostPage; p <= kStorePage; ++p) tabPicture(p, false);
@@ -131,7 +134,7 @@ void ShopSceneController::WhichPage() {
 }
 
 void ShopSceneController::SetBoostPage() {
-    panels::setText(object().find("items/bg/cap/txt"), pick(texts::kShopSceneBoost, lan));
+    panels::setText(object().find("items/bg/cap/txt"), text(texts::kShopSceneBoost));
     if (setbosster == 1) return;
     setbosster = 1;
     const eng::KeyValueStore& store = rt().store();
@@ -158,11 +161,11 @@ void ShopSceneController::drawLevel(int n, int level) {
 }
 
 void ShopSceneController::SetCoinsPage() {
-    panels::setText(object().find("coins/bg/cap/txt"), pick(texts::kShopSceneCoinsTitle, lan));
+    panels::setText(object().find("coins/bg/cap/txt"), text(texts::kShopSceneCoinsTitle));
 }
 
 void ShopSceneController::SetStorePage() {
-    panels::setText(object().find("shop/bg/cap/txt"), pick(texts::kShopSceneStore, lan));
+    panels::setText(object().find("shop/bg/cap/txt"), text(texts::kShopSceneStore));
 }
 
 // ---- upgrades and the exchange ----------------------------------------------

@@ -17,6 +17,7 @@
 // (shopVideoState 2) becomes the scene's shopSceneVideo 4, and the grant
 // follows in the next frame. Escape goes home, as "home" does.
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
@@ -24,6 +25,7 @@
 namespace game {
 
 struct ClassValues;
+class TextKey;
 
 class ShopSceneController : public eng::ComponentOf<ShopSceneController> {
 public:
@@ -66,6 +68,7 @@ public:
 
 private:
     ClassValues& values() const;
+    std::string_view text(const TextKey& key) const;
     void changePage(int page);
     void SetDefImage();
     void tabPicture(int page, bool selected);
