@@ -53,6 +53,7 @@ public:
 
     // One listener at a time; nullptr when it goes (before it dies).
     void setListener(StoreListener* listener) { listener_ = listener; }
+    StoreListener* listener() const { return listener_; }
     // Hands out, in order, every event queued so far.
     void pump();
 

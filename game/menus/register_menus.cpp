@@ -65,9 +65,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<ShopSceneController>();
     r.add<MainMenuController>();
     r.add<MainSceneManager>();
-    r.add<CanvasHeadManager>();
     r.add<LaunchScene>();
-    r.add<SetSplashScreen>();
     r.add<ClassicMenuButton>();
     r.add<DailyTaskHead>();
     r.add<SfxVol>();

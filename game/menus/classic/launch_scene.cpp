@@ -1,6 +1,5 @@
 #include "game/menus/classic/launch_scene.h"
 
-#include "engine/anim/animator.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/runflow/panels.h"
@@ -27,17 +26,6 @@ void LaunchScene::LaunchEnded() {
     if (!object().activeSelf()) return;  // a second LaunchEnded does nothing
     state = 1;
     eng::send(object().parent(), "AfterLaunchScene"_n);
-    object().setActive(false);
-}
-
-void SetSplashScreen::describe(eng::ClassBuilder<SetSplashScreen>& b) {
-    b.message<&SetSplashScreen::GoneSplash>("GoneSplash");
-}
-
-void SetSplashScreen::GoneSplash() {
-    eng::GameObject* parent = object().parent();
-    if (eng::GameObject* menu = parent ? parent->child("mainmenu") : nullptr)
-        if (auto* a = menu->get<eng::Animator>()) a->setEnabled(true);
     object().setActive(false);
 }
 

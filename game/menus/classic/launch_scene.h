@@ -16,14 +16,4 @@ public:
     void LaunchEnded();
 };
 
-// The end of a splash clip of the classic menu: it starts the menu's own
-// animation and hides the splash.
-class SetSplashScreen : public eng::ComponentOf<SetSplashScreen> {
-public:
-    static constexpr const char* kClassName = "SetSplashScreen";
-    static void describe(eng::ClassBuilder<SetSplashScreen>& b);
-
-    void GoneSplash();
-};
-
 }  // namespace game

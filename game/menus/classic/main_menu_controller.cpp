@@ -25,7 +25,6 @@ void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.message<&MainMenuController::PressedButton>("PressedButton");
     b.message<&MainMenuController::GoneDailyTask>("GoneDailyTask");
     b.message<&MainMenuController::GoneOptions>("GoneOptions");
-    b.message<&MainMenuController::GoneTopGames>("GoneTopGames");
     b.message<&MainMenuController::AfterLaunchScene>("AfterLaunchScene");
     b.message<&MainMenuController::FreePlay>("FreePlay");
     b.message<&MainMenuController::SetGameMusic>("SetGameMusic");

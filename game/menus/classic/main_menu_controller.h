@@ -39,7 +39,6 @@ public:
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
     void GoneOptions() { showMenu(); }
-    void GoneTopGames() { showMenu(); }
     void AfterLaunchScene() { showMenu(); }
     void FreePlay();
     void SetGameMusic();

@@ -64,11 +64,4 @@ void MainSceneManager::CheckDeviceRatio() {
 
 void MainSceneManager::SceneOpening() { menusound::play(sfx, bend); }
 
-void CanvasHeadManager::describe(eng::ClassBuilder<CanvasHeadManager>& b) {
-    b.message<&CanvasHeadManager::DailyRewardReady>("DailyRewardReady");
-    b.message<&CanvasHeadManager::PressedButton>("PressedButton");
-}
-
-void CanvasHeadManager::DailyRewardReady() { panels::show(object().child("dailyReward")); }
-
 }  // namespace game

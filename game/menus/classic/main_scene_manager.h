@@ -32,16 +32,4 @@ public:
     void SceneOpening();
 };
 
-// A canvas with a "dailyReward" child shows it when the daily reward is ready.
-class CanvasHeadManager : public eng::ComponentOf<CanvasHeadManager> {
-public:
-    static constexpr const char* kClassName = "CanvasHeadManager";
-    static void describe(eng::ClassBuilder<CanvasHeadManager>& b);
-
-    void DailyRewardReady();
-    void PressedButton(const std::string& name) {
-        if (name == "dron") DailyRewardReady();
-    }
-};
-
 }  // namespace game

@@ -29,8 +29,10 @@ void KvInApp::awake() {
 
 void KvInApp::update() { storeService(rt()).pump(); }
 
+// The next scene's store object may already listen when this one goes.
 void KvInApp::onDestroy() {
-    if (listening_) storeService(rt()).setListener(nullptr);
+    plat::Store& store = storeService(rt());
+    if (listening_ && store.listener() == this) store.setListener(nullptr);
     listening_ = false;
 }
 
