@@ -10,6 +10,7 @@
 #include "game/menus/button_header_rh.h"
 #include "game/menus/button_tag_sender.h"
 #include "game/menus/carrier_manager.h"
+#include "game/menus/char_select_head.h"
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
 #include "game/menus/classic/classic_menu_button.h"
@@ -71,6 +72,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<SfxVol>();
     r.add<SplashScene>();
     r.add<MainCharHead>();
+    r.add<CharSelectHead>();
     r.add<CharSelectManager>();
     r.add<SelectSceneManager>();
     r.add<CesModel>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/menus/carrier_manager.h"
+#include "game/menus/char_select_head.h"
 #include "game/menus/main_char_head.h"
 #include "game/rider/character_anim_manager.h"
 #include "tests/menus/home_fixture.h"
@@ -380,6 +381,24 @@ TEST_F(CharSelect, TheIdleLoopGlancesAndWavesInItsRound) {
     head.EndIdle();
     EXPECT_EQ(head.hndforslct, 0);
     EXPECT_EQ(head.idleCount, 1);
+}
+
+TEST_F(CharSelect, TheIconBarFillsInWithThePlayersRiderTicked) {
+    openWith("1;1;1;1;1;1;1;1;1;1;1;1;", 0, 3);
+    openPage();
+    // Half a second after the page came in, then one icon after another.
+    step(60);
+    EXPECT_EQ(stateOf(ui("charselect/charbar/ch3")), "act");
+    EXPECT_TRUE(shown(ui("charselect/charbar/ch3/tick")));
+    for (int i : {0, 5, 11}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stateOf(ui("charselect/charbar/ch" + std::to_string(i))), "none");
+        EXPECT_FALSE(shown(ui("charselect/charbar/ch" + std::to_string(i) + "/tick")));
+    }
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_GE(game::CharSelectHead::iconWait(i), 0.0f);
+        EXPECT_LE(game::CharSelectHead::iconWait(i), 0.1f);
+    }
 }
 
 }  // namespace
