@@ -18,6 +18,8 @@ void installGame(eng::Runtime& rt) {
     registerRiderComponents(rt.registry);
     registerRunflowComponents(rt.registry);
     registerServicesComponents(rt.registry);
+    registerDailyComponents(rt.registry);
+    registerAchievementComponents(rt.registry);
     installWorldContent(rt);
 }
 

@@ -11,5 +11,7 @@ void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerRiderComponents(eng::ComponentRegistry& registry);
 void registerRunflowComponents(eng::ComponentRegistry& registry);
 void registerServicesComponents(eng::ComponentRegistry& registry);
+void registerDailyComponents(eng::ComponentRegistry& registry);
+void registerAchievementComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

@@ -29,6 +29,7 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"gmpCount", &ClassValues::gmpCount},
         {"smpCount", &ClassValues::smpCount},
         {"lttrCount", &ClassValues::lttrCount},
+        {"achCompCnt", &ClassValues::achCompCnt},
         {"dailyGiftCount", &ClassValues::dailyGiftCount},
         {"wordGiftCount", &ClassValues::wordGiftCount},
         {"pageState", &ClassValues::pageState},

@@ -109,12 +109,13 @@ TEST_F(ClassicMenu, ItsButtonsLoadTheOtherScenes) {
 }
 
 TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
-    store.setString("wordofday", "SPEED");
     openClassic();
     pressClassic("mainmenu/ups/daily");
     EXPECT_FALSE(shown(part("mainmenu")));
     EXPECT_TRUE(shown(part("dailytask")));
-    EXPECT_EQ(text(part("dailytask/card/word")), "SPEED");
+    // The home screen chose today's word as it opened.
+    ASSERT_FALSE(store.getString("wordofday").empty());
+    EXPECT_EQ(text(part("dailytask/card/word")), store.getString("wordofday"));
     pressClassic("dailytask/card/dack");
     step(30);
     EXPECT_FALSE(shown(part("dailytask")));
