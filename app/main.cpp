@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     sc.store = store.get();
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
+    sc.messages = &std::cerr;
 
     std::optional<Recorder> rec;
     if (!o.record.empty()) {

@@ -35,6 +35,7 @@
 #include "game/menus/options_controller.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
+#include "game/menus/profile_notice.h"
 #include "game/menus/pressed_button.h"
 #include "game/menus/scooters/ces_model.h"
 #include "game/menus/scooters/char_select_manager.h"
@@ -54,6 +55,7 @@
 namespace game {
 
 void registerMenusComponents(eng::ComponentRegistry& r) {
+    r.add<ProfileNotice>();
     r.add<MainCameraManager>();
     r.add<UpMenuManager>();
     r.add<DownCnvsManager>();

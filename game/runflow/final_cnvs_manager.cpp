@@ -6,6 +6,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -143,9 +144,9 @@ void FinalCnvsManager::update() {
         // The bonus video's reward: 500 coins, counted on from where the counter is.
         v.bonusVideo = 0;
         eng::KeyValueStore& store = rt().store();
-        store.setInt("gold", store.getInt("gold") + kBonusCoins);
+        store.setInt("gold", addSaturated(store.getInt("gold"), kBonusCoins));
         if (eng::AudioSource* s = sfx.get(); s && !twinkle.empty()) s->playOneShot(twinkle);
-        pcollect += kBonusCoins;
+        pcollect = addSaturated(pcollect, kBonusCoins);
         sayid = kCountingCoins;
         scnt = kBonusSteps;
         sting();
@@ -233,7 +234,7 @@ void FinalCnvsManager::CheckHighScore() {
 
 void FinalCnvsManager::CheckMp() {
     eng::KeyValueStore& store = rt().store();
-    const int carried = store.getInt("crryttlscr") + pscore;
+    const int carried = addSaturated(store.getInt("crryttlscr"), pscore);
     store.setInt("crryttlscr", carried);
     if (carried >= multiplierLimit(store.getInt("scrmltp"))) {
         panels::play(multiplier(), "chng"_n);
