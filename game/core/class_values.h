@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace plat {
+class Store;
 class VideoAds;
 }
 
@@ -60,6 +61,9 @@ struct ClassValues {
     int pressedRh = 0;     // 1 once the carousel reached its last pass (ButtonHeaderRh)
     // Shop.
     int shopVideoState = 0;
+    int shopSceneVideo = 0;  // 4 when the shop scene's video upgrade was rewarded
+    // Classic main menu and start-up.
+    int launchState = 0;      // 1 once the launch page has ended in this process
     // Video ads.
     int videoAdReady = 0;
     int interVideoLoad = 0;
@@ -69,6 +73,9 @@ struct ClassValues {
     // The video service of this process (game/services/video_service.h),
     // made on first use unless the app installed one.
     std::shared_ptr<plat::VideoAds> videoAds;
+    // The store service of this process (game/services/store_service.h), the
+    // same way.
+    std::shared_ptr<plat::Store> store;
 
     struct Entry {
         const char* name;

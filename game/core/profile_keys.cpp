@@ -9,6 +9,8 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"gold", ProfileKind::Int, 0, "coins owned"},
     {"pizza", ProfileKind::Int, 0, "pizza slices owned"},
     {"kvtckt", ProfileKind::Int, 0, "tickets owned"},
+    {"rcptdone", ProfileKind::Text, 0, "store receipts already granted (the latest ones)"},
+    {"sbxstore", ProfileKind::Text, 0, "the sandbox store's ledger of approved purchases"},
     {"record", ProfileKind::Int, 0, "best score"},
     {"ttlgld", ProfileKind::Int, 0, "coins collected in all runs"},
     {"scrmltp", ProfileKind::Int, 0, "score multiplier level 1..49 (0 reads as 1)"},
