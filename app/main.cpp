@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
     sc.messages = &std::cerr;
+    sc.device.quality = o.quality;
+    sc.screenWidth = o.width;
+    sc.screenHeight = o.height;
 
     std::optional<Recorder> rec;
     if (!o.record.empty()) {
@@ -145,6 +148,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         sc.audio = frontend->audio();
+        sc.device.renderer = frontend->rendererName();
+        frontend->drawableSize(sc.screenWidth, sc.screenHeight);
     }
 #endif
 

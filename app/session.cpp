@@ -19,6 +19,8 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     session->rt_ = std::make_unique<eng::Runtime>(rc);
     eng::setMessageTrace(config.traceMessages);
     eng::Runtime& rt = *session->rt_;
+    rt.device = config.device;
+    rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
     eng::DataError err;
     if (!rt.boot(err)) {

@@ -54,6 +54,9 @@ struct SetScreen { int width = 0, height = 0; };
 struct SetFocus { bool focused = true; };
 // How the sandbox video service ends the videos it shows from now on.
 struct SetVideoEnding { bool watch = true; };
+// The answer to the sandbox store's open purchase dialog.
+enum class StoreAnswer { Approve, Cancel, Fail };
+struct AnswerStore { StoreAnswer answer = StoreAnswer::Approve; };
 struct SetClock { eng::LocalDateTime when; };
 struct ProfileSet {
     std::string key;
@@ -71,7 +74,7 @@ struct Until {
 struct Echo { std::string text; };
 
 using Action = std::variant<RunFrames, RunSeconds, PressKey, TouchEvent, Swipe, Tap, LoadScene, SetScreen, SetFocus,
-                            SetVideoEnding, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
+                            SetVideoEnding, AnswerStore, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
 
 struct ScriptLine {
     int line = 0;

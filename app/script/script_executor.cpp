@@ -9,6 +9,8 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/services/video_service.h"
+#include "game/services/store_service.h"
+#include "platform/sandbox_store.h"
 #include "platform/sandbox_video_ads.h"
 
 namespace app::script {
@@ -163,6 +165,18 @@ int ScriptExecutor::operator()(const SetVideoEnding& a) {
     plat::SandboxVideoAds* sandbox = game::sandboxVideoAds(rt_);
     if (!sandbox) return bad("video: the game's video service is not the sandbox");
     sandbox->settings.ending = a.watch ? plat::SandboxVideoAds::Ending::Watch : plat::SandboxVideoAds::Ending::Skip;
+    return kRunOk;
+}
+
+int ScriptExecutor::operator()(const AnswerStore& a) {
+    plat::SandboxStore* store = game::sandboxStore(rt_);
+    if (!store) return bad("store: the game's store service is not the sandbox");
+    if (!store->dialog()) return bad("store: no purchase is waiting for an answer");
+    switch (a.answer) {
+        case StoreAnswer::Approve: store->approve(); break;
+        case StoreAnswer::Cancel: store->cancel(); break;
+        case StoreAnswer::Fail: store->fail(); break;
+    }
     return kRunOk;
 }
 

@@ -40,7 +40,7 @@ private:
         const char* usage;
         Parser parse;
     };
-    static const std::array<CommandInfo, 16>& commands();
+    static const std::array<CommandInfo, 17>& commands();
 
     std::size_t args() const { return tokens_.size() - 1; }
     const std::string& arg(std::size_t i) const { return tokens_[i + 1].text; }
@@ -74,6 +74,7 @@ private:
     bool parseScreen(Action& out);
     bool parseFocus(Action& out);
     bool parseVideo(Action& out);
+    bool parseStore(Action& out);
     bool parseClock(Action& out);
     bool parseProfile(Action& out);
     bool parsePrint(Action& out);
@@ -88,8 +89,8 @@ private:
     std::string error_;
 };
 
-const std::array<LineReader::CommandInfo, 16>& LineReader::commands() {
-    static const std::array<CommandInfo, 16> table = {{
+const std::array<LineReader::CommandInfo, 17>& LineReader::commands() {
+    static const std::array<CommandInfo, 17> table = {{
         {"frames", "frames N", &LineReader::parseFrames},
         {"seconds", "seconds S", &LineReader::parseSeconds},
         {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER", &LineReader::parseKey},
@@ -100,6 +101,7 @@ const std::array<LineReader::CommandInfo, 16>& LineReader::commands() {
         {"screen", "screen W H", &LineReader::parseScreen},
         {"focus", "focus lost|gained", &LineReader::parseFocus},
         {"video", "video watch|skip", &LineReader::parseVideo},
+        {"store", "store approve|cancel|fail", &LineReader::parseStore},
         {"clock", "clock YYYY-MM-DD HH:MM:SS", &LineReader::parseClock},
         {"profile", "profile set KEY VALUE, or profile get KEY", &LineReader::parseProfile},
         {"print", "print PATH FIELD, or print var NAME", &LineReader::parsePrint},
@@ -362,6 +364,15 @@ bool LineReader::parseFocus(Action& out) {
 bool LineReader::parseVideo(Action& out) {
     if (args() != 1 || (arg(0) != "watch" && arg(0) != "skip")) return usage();
     out = SetVideoEnding{arg(0) == "watch"};
+    return true;
+}
+
+bool LineReader::parseStore(Action& out) {
+    if (args() != 1) return usage();
+    if (arg(0) == "approve") out = AnswerStore{StoreAnswer::Approve};
+    else if (arg(0) == "cancel") out = AnswerStore{StoreAnswer::Cancel};
+    else if (arg(0) == "fail") out = AnswerStore{StoreAnswer::Fail};
+    else return usage();
     return true;
 }
 

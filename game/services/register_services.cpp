@@ -3,6 +3,7 @@
 #include "game/services/app_max_end_ad.h"
 #include "game/services/app_max_reward_ad.h"
 #include "game/services/sandbox_ad_screen.h"
+#include "game/services/sandbox_store_dialog.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerServicesComponents(eng::ComponentRegistry& r) {
     r.add<AppMaxRewardAd>();
     r.add<AppMaxEndAd>();
     r.add<SandboxAdScreen>();
+    r.add<SandboxStoreDialog>();
 }
 
 }  // namespace game

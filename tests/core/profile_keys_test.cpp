@@ -56,8 +56,8 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
             ++texts;
         }
     }
-    EXPECT_EQ(ints, 44);
-    EXPECT_EQ(texts, 22);  // with the run journal
+    EXPECT_EQ(ints, 45);  // with the game's own "qlty" (drawing quality)
+    EXPECT_EQ(texts, 24);  // with the run journal and the store's two
 }
 
 }  // namespace
