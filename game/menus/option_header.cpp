@@ -1,6 +1,8 @@
 #include "game/menus/option_header.h"
 
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
+#include "game/menus/options_texts.h"
 #include "game/runflow/panels.h"
 #include "platform/web_browser.h"
 
@@ -33,7 +35,7 @@ void OptionHeader::drawSwitch(const char* path, int off) {
     eng::GameObject* head = object().find(path);
     if (!head) return;
     panels::setPicture(rt(), head, off == 1 ? "textures/pause/check1" : "textures/pause/check2");
-    panels::setText(head->child("state"), off == 1 ? "Off" : "On");
+    panels::setText(head->child("state"), gameText(rt(), off == 1 ? texts::kSwitchOff : texts::kSwitchOn));
 }
 
 void OptionHeader::PressedButton(const std::string& name) {

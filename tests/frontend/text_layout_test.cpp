@@ -243,6 +243,7 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {1, "achok/bar/cap", "achievements.notice.doublecoins"},
         {1, "continue/items/bgon/capbg/cap", "continue.caption"},
         {1, "continue/items/bgon/video/txt", "continue.video"},
+        {1, "pause/items/bg/opts/on/mfx/head/state", "pause.switch.off"},
         {1, "mause/items/bgon/capbg/cap", "missionpause.caption"},
         {1, "mause/items/bgon/free/txt", "missionpause.free"},
         {1, "mause/items/btns/mesume/txt", "missionpause.resume"},
