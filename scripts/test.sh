@@ -7,18 +7,27 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
+# run DIR [CMAKE ARGS...] [-- CTEST ARGS...]
 run() {
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja -DLR_WERROR=ON "$@" >/dev/null
+  local cmake_args=() ctest_args=()
+  while (($#)) && [[ $1 != -- ]]; do cmake_args+=("$1"); shift; done
+  (($#)) && shift && ctest_args=("$@")
+  cmake -S "$root" -B "$dir" -G Ninja -DLR_WERROR=ON "${cmake_args[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}")
 }
 echo "== tests"
 run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLR_FUZZ=OFF
 echo "== tests under ASan and UBSan"
+# Two long tests only repeat, for minutes under the sanitizers, code that the
+# other tests run there too (the autopilot winning each of the forty missions,
+# and every caption of the menus drawn in nine languages): they run in the
+# first pass only, which keeps the script inside CI's time on two cores.
+sanitize_skip='^(AllForty/BotWinsMission\.|MenuTextFit\.)'
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
+    -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- -E "$sanitize_skip"
 # With the generator a newcomer gets (no -G): only the libFuzzer targets are
 # built here, each then fuzzed for a few seconds from its seed corpus.
 echo "== fuzz targets, built with the default generator"
