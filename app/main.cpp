@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     sc.store = store.get();
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
+    sc.socialOff = o.socialOff;
 
     std::optional<Recorder> rec;
     if (!o.record.empty()) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/game.h"
+#include "game/services/social_reports.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     eng::setMessageTrace(config.traceMessages);
     eng::Runtime& rt = *session->rt_;
     game::installGame(rt);
+    if (config.socialOff) game::installNoSocialService(rt);
     eng::DataError err;
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();

@@ -17,6 +17,7 @@ struct SessionConfig {
     eng::AudioBackend* audio = nullptr;
     int firstScene = 0;
     bool traceMessages = false;
+    bool socialOff = false;  // no social service: every call fails
 };
 
 class Session {

@@ -2,7 +2,9 @@
 #include "game/register.h"
 #include "game/services/app_max_end_ad.h"
 #include "game/services/app_max_reward_ad.h"
+#include "game/services/kv_top_list.h"
 #include "game/services/sandbox_ad_screen.h"
+#include "game/services/social_screen.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void registerServicesComponents(eng::ComponentRegistry& r) {
     r.add<AppMaxRewardAd>();
     r.add<AppMaxEndAd>();
     r.add<SandboxAdScreen>();
+    r.add<KvTopList>();
+    r.add<SocialScreen>();
 }
 
 }  // namespace game

@@ -57,7 +57,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
         }
     }
     EXPECT_EQ(ints, 42);
-    EXPECT_EQ(texts, 21);
+    EXPECT_EQ(texts, 23);
 }
 
 }  // namespace
