@@ -66,6 +66,7 @@ pt::AutopilotSettings botSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now();  // the window tells its first frame from here
     app::Options o;
     std::string error;
     if (!app::parseCommandLine(argc, argv, o, error)) {
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
         fo.frames = o.frames;
         fo.stats = o.stats;
         fo.screenshotFolder = screenshotFolder(profilePath);
+        fo.cacheFolder = fe::Frontend::defaultCacheFolder();
+        fo.started = started;
         frontend = fe::Frontend::create(fo, error);
         if (!frontend) {
             std::cerr << "lanerider: " << error << "\n";

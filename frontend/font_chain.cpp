@@ -93,6 +93,10 @@ int FontChain::addFace(const std::string& file, long index, bool bold, std::stri
         error = "cannot open the font " + file + " (face " + std::to_string(index) + "): " + TTF_GetError();
         return -1;
     }
+    return adoptFace(font, file, index, bold);
+}
+
+int FontChain::adoptFace(TTF_Font* font, const std::string& file, long index, bool bold) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     Face f;
     f.font = font;
@@ -157,16 +161,21 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
     for (int weight = 0; weight < 2; ++weight) {
         auto it = found.find(weight ? kCjkBold.name : kCjk.name);
         if (it == found.end()) continue;
-        for (long index = 0; index < 16; ++index) {
-            TTF_Font* probe = TTF_OpenFontIndex(it->second.c_str(), 12, index);
-            if (!probe) break;
-            const std::string family = TTF_FontFaceFamilyName(probe) ? TTF_FontFaceFamilyName(probe) : "";
-            TTF_CloseFont(probe);
-            for (int c = 0; c < kChains; ++c) {
-                if (family != kCjkFamilies[c] || cjk[c][weight] >= 0) continue;
-                cjk[c][weight] = addFace(it->second, index, weight == 1, error);
-                if (cjk[c][weight] < 0) return false;
+        // Each face of the collection opened once, until the three families are found.
+        int wanted = kChains;
+        for (long index = 0; index < 16 && wanted > 0; ++index) {
+            TTF_Font* font = TTF_OpenFontIndex(it->second.c_str(), 32, index);
+            if (!font) break;
+            const std::string family = TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "";
+            int chain = -1;
+            for (int c = 0; c < kChains; ++c)
+                if (family == kCjkFamilies[c] && cjk[c][weight] < 0) chain = c;
+            if (chain < 0) {
+                TTF_CloseFont(font);
+                continue;
             }
+            cjk[chain][weight] = adoptFace(font, it->second, index, weight == 1);
+            --wanted;
         }
     }
     for (int c = 0; c < kChains; ++c)  // no bold collection: bold text uses the regular CJK face
@@ -260,6 +269,17 @@ bool FontChain::glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out) {
     if (argb != s) SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     return true;
+}
+
+std::string FontChain::fingerprint() const {
+    std::string out;
+    for (const Face& f : faces_) {
+        std::error_code ec;
+        const auto bytes = fs::file_size(f.file, ec);
+        const auto changed = fs::last_write_time(f.file, ec).time_since_epoch().count();
+        out += f.file + ":" + std::to_string(f.index) + ":" + std::to_string(bytes) + ":" + std::to_string(changed) + ";";
+    }
+    return out;
 }
 
 std::string FontChain::describeFace(int face) const {

@@ -57,6 +57,9 @@ public:
     bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
+    // The font files in use with their sizes and times: changes when a font
+    // is added, removed or updated, so pictures kept with text are redrawn.
+    std::string fingerprint() const;
     std::string describeFace(int face) const;
 
     static std::vector<std::string> systemFolders();
@@ -73,6 +76,8 @@ private:
     static constexpr int kChains = 3;  // Simplified Chinese first, Japanese first, Korean first
 
     int addFace(const std::string& file, long index, bool bold, std::string& error);
+    // Takes a face opened at 32 pixels into the list; returns its index.
+    int adoptFace(TTF_Font* font, const std::string& file, long index, bool bold);
     void setSize(Face& f, int pixelSize);
     void close();
 

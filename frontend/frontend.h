@@ -3,6 +3,7 @@
 // its canvases, text through SDL_ttf, sound through SDL_mixer, and keyboard,
 // mouse, touch and gamepad input fed to the game. It reads the scene; it
 // never changes game state except through the Runtime's input and focus calls.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct FrontendOptions {
     std::string screenshotFolder;    // where F12 saves pictures
     bool uncapped = false;           // draw as often as possible (frame-rate measurements)
     bool showFps = false;            // start with the frame-rate overlay (F10) on
+    std::string cacheFolder;         // where pictures are kept between starts; empty keeps none
+    // When the program started: with `stats`, the time to the first drawn
+    // frame is told as soon as it is drawn.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 class Frontend {
@@ -34,6 +39,10 @@ public:
     // a missing font or no GL is, with a message naming what is missing.
     static std::unique_ptr<Frontend> create(const FrontendOptions& options, std::string& error);
     virtual ~Frontend() = default;
+
+    // The user's cache folder for the game: $XDG_CACHE_HOME/lanerider or
+    // ~/.cache/lanerider; empty when neither is known.
+    static std::string defaultCacheFolder();
 
     // The sound backend to hand to the Runtime (stays valid while the frontend lives).
     virtual eng::AudioBackend* audio() = 0;

@@ -48,6 +48,7 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
+    stopWorker();
     if (!device_) return;
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
@@ -56,21 +57,58 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudio::load(const std::map<std::string, eng::DataNode>& sounds, eng::DataError& err) {
-    for (const auto& [path, node] : sounds) {
-        SynthClip synth;
-        if (!SoundSynth::make(node, synth, err)) return false;
-        if (!device_) continue;  // checked all the same, so a bad description shows on every machine
-        Clip& clip = clips_[path];
-        clip.loop = synth.loop;
-        clip.pcm.resize(synth.samples.size() * 2);
-        for (std::size_t i = 0; i < synth.samples.size(); ++i) {
-            const auto v = static_cast<std::int16_t>(std::lround(std::clamp(synth.samples[i], -1.0f, 1.0f) * 32767));
-            clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
+void MixerAudio::stopWorker() {
+    if (!worker_.joinable()) return;
+    quit_ = true;
+    worker_.join();
+}
+
+void MixerAudio::startLoading(const std::map<std::string, eng::DataNode>& sounds) {
+    stopWorker();
+    quit_ = false;
+    made_ = false;
+    descriptions_.assign(sounds.begin(), sounds.end());
+    synthesised_.clear();
+    synthOk_ = true;
+    // The synthesiser reads only its descriptions: no SDL, nothing shared.
+    worker_ = std::thread([this] {
+        for (const auto& [path, node] : descriptions_) {
+            if (quit_) break;
+            SynthClip synth;
+            if (!SoundSynth::make(node, synth, synthError_)) {
+                synthOk_ = false;
+                break;
+            }
+            if (!device_) continue;  // checked all the same, so a bad description shows on every machine
+            Clip clip;
+            clip.loop = synth.loop;
+            clip.pcm.resize(synth.samples.size() * 2);
+            for (std::size_t i = 0; i < synth.samples.size(); ++i) {
+                const auto v = static_cast<std::int16_t>(std::lround(std::clamp(synth.samples[i], -1.0f, 1.0f) * 32767));
+                clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
+            }
+            synthesised_.emplace_back(path, std::move(clip));
         }
+        made_ = true;
+    });
+}
+
+bool MixerAudio::finishLoading(bool wait, eng::DataError& err) {
+    if (!worker_.joinable() || (!wait && !made_)) return true;
+    worker_.join();
+    if (!synthOk_) {
+        err = synthError_;
+        return false;
+    }
+    for (auto& [path, made] : synthesised_) {
+        Clip& clip = clips_[path];
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);  // made again: the old chunk goes before its samples
+        clip = std::move(made);
         clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
                                        static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t)));
     }
+    synthesised_.clear();
+    descriptions_.clear();
     loaded_ = true;
     std::vector<Pending> waiting;
     waiting.swap(pending_);

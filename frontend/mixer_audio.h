@@ -1,11 +1,14 @@
 #pragma once
 // The game's sounds through SDL_mixer: every clip of data/sounds is made by
-// the synthesiser at start and played on a mixer channel; a voice id names
-// one play of a clip. A machine without a sound device plays silently (one
+// the synthesiser at start, on a worker thread while the window opens and
+// draws, and played on a mixer channel; a voice id names one play of a clip. A machine without a sound device plays silently (one
 // line on stderr says so) and never fails to start.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -25,7 +28,16 @@ public:
     bool hasDevice() const { return device_; }
     // Makes every clip of the catalogue. Voices asked for before (a scene's
     // music starts while it loads, before the window runs) start now.
-    bool load(const std::map<std::string, eng::DataNode>& sounds, eng::DataError& err);
+    bool load(const std::map<std::string, eng::DataNode>& sounds, eng::DataError& err) {
+        startLoading(sounds);
+        return finishLoading(true, err);
+    }
+    // The same in two halves: the clips are made on a worker thread, and
+    // finishLoading takes them once they are made (waiting for them with
+    // `wait`); until then it does nothing. False with the error of a broken
+    // description.
+    void startLoading(const std::map<std::string, eng::DataNode>& sounds);
+    bool finishLoading(bool wait, eng::DataError& err);
     bool loaded() const { return loaded_; }
 
     int play(const std::string& clip, float volume, bool loop) override;
@@ -47,6 +59,15 @@ private:
     };
     int start(int voice, const std::string& clip, float volume, bool loop);
     int channelOf(int voice) const;
+    void stopWorker();
+
+    // The worker's work: the descriptions in, the clips (or an error) out.
+    std::thread worker_;
+    std::atomic<bool> made_{false}, quit_{false};
+    std::vector<std::pair<std::string, eng::DataNode>> descriptions_;
+    std::vector<std::pair<std::string, Clip>> synthesised_;
+    bool synthOk_ = true;
+    eng::DataError synthError_;
 
     bool device_ = false;
     bool loaded_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -33,6 +34,15 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     auto f = std::make_unique<SdlFrontend>(options);
     if (!f->open(error)) return nullptr;
     return f;
+}
+
+std::string Frontend::defaultCacheFolder() {
+    // Relative values of XDG_CACHE_HOME are invalid by the XDG rules and ignored.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/lanerider";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.cache/lanerider";
+    return {};
 }
 
 SdlFrontend::~SdlFrontend() {
@@ -88,7 +98,7 @@ bool SdlFrontend::open(std::string& error) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive vsync, else plain
     scene_ = std::make_unique<SceneRenderer>();
     glyphs_ = std::make_unique<GlyphCache>(*fonts_);
-    sprites_ = std::make_unique<SpriteTextures>();
+    sprites_ = std::make_unique<SpriteTextures>(options_.cacheFolder.empty() ? "" : options_.cacheFolder + "/sprites");
     ui_ = std::make_unique<UiRenderer>(*glyphs_, *sprites_);
     if (!scene_->init(error) || !ui_->init(error)) return false;
     input_.openControllers();
@@ -101,11 +111,11 @@ bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
     if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
     eng::DataError err;
     const std::string dataDir = rt.resources.dataDir();
-    if (!palette_.load(dataDir + "/render", err) || !sprites_->load(rt.resources.sprites(), fonts_.get(), err) ||
-        !audio_->load(rt.resources.sounds(), err)) {
+    if (!palette_.load(dataDir + "/render", err) || !sprites_->load(rt.resources.sprites(), fonts_.get(), err)) {
         error = err.str();
         return false;
     }
+    audio_->startLoading(rt.resources.sounds());  // taken by the frame loop once made
     prepared_ = &rt;
     return true;
 }
@@ -160,9 +170,19 @@ void SdlFrontend::pressFocused(eng::Runtime& rt) {
 void SdlFrontend::draw(eng::Runtime& rt) {
     const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>();
     const game::HanStyle han = texts ? texts->language(texts->current(rt.store())).han : game::HanStyle::Chinese;
-    scene_->draw(rt, palette_, width_, height_);
+    ui_->layout(rt, width_, height_);
+    // A canvas that covers the window with an opaque picture (the title
+    // card) hides the whole world: it is not drawn.
+    if (ui_->coversScreen(width_, height_)) {
+        glViewport(0, 0, width_, height_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        scene_->draw(rt, palette_, width_, height_);
+        worldDrawn_ = true;
+    }
     ui_->begin(width_, height_);
-    ui_->drawCanvases(rt, width_, height_, han);
+    ui_->drawCanvases(han);
     if (showFps_) {
         const SceneStats& s = scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {
@@ -212,6 +232,13 @@ void SdlFrontend::saveScreenshotKey() {
     else std::fprintf(stderr, "lanerider: no screenshot: %s\n", error.c_str());
 }
 
+void SdlFrontend::tellFirstFrame() {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - options_.started;
+    std::printf("lanerider: first frame drawn %.0f ms after start\n", took.count());
+    std::fflush(stdout);
+    firstFrameTold_ = true;
+}
+
 void SdlFrontend::throttle() {
     GLsync& slot = fences_[fenceIndex_];
     if (slot) {
@@ -225,6 +252,11 @@ void SdlFrontend::throttle() {
 int SdlFrontend::finish(int code) {
     for (GLsync& f : fences_)
         if (f) glDeleteSync(f), f = nullptr;
+    // A short run still checks every sound description before it ends.
+    if (eng::DataError err; !audio_->finishLoading(true, err)) {
+        std::fprintf(stderr, "lanerider: %s\n", err.str().c_str());
+        code = 1;
+    }
     if (options_.stats) std::printf("lanerider: %s\n", stats_.summary().c_str());
     return code;
 }
@@ -273,6 +305,10 @@ int SdlFrontend::run(eng::Runtime& rt) {
                 case WindowAction::None: break;
             }
         }
+        if (eng::DataError err; !audio_->finishLoading(false, err)) {
+            std::fprintf(stderr, "lanerider: %s\n", err.str().c_str());
+            return finish(1);
+        }
 
         int steps = 0;
         if (lockstep) {
@@ -299,6 +335,15 @@ int SdlFrontend::run(eng::Runtime& rt) {
         // Nothing stepped: the picture would be the same again. Wait for the
         // next step instead (a fast display, or vsync that does not wait).
         if (steps == 0 && !redraw_ && !lockstep && !options_.uncapped) {
+            // Time to spare: what the screens to come need. The world hidden
+            // behind the title card is drawn once where no one sees it (the next
+            // frame clears it), so the driver has its shaders ready when it shows.
+            if (!worldDrawn_ && rt.mainCamera()) {
+                scene_->draw(rt, palette_, width_, height_);
+                worldDrawn_ = true;
+                continue;
+            }
+            if (sprites_->makeNext()) continue;
             const double ahead = kStep - (accumulator + seconds(SDL_GetPerformanceCounter() - last));
             SDL_Delay(ahead > 0.002 ? static_cast<Uint32>(ahead * 1000) - 1 : 0);
             continue;
@@ -318,6 +363,7 @@ int SdlFrontend::run(eng::Runtime& rt) {
             if (screenshotWanted_) saveScreenshotKey();
             screenshotWanted_ = false;
             SDL_GL_SwapWindow(window_);
+            if (options_.stats && !firstFrameTold_) tellFirstFrame();
             throttle();
         } else {
             SDL_Delay(10);

@@ -48,6 +48,7 @@ private:
     void toggleFullscreen();
     int finish(int code);
     void throttle();
+    void tellFirstFrame();
 
     // At most two frames queued in the driver: software GL otherwise lets
     // hundreds pile up, and frame times would measure the queue, not the drawing.
@@ -63,6 +64,8 @@ private:
     bool screenshotWanted_ = false;  // F12  // the window needs drawing although no step ran (resized, exposed)
     bool focused_ = true;
     bool showFps_ = false;
+    bool firstFrameTold_ = false;
+    bool worldDrawn_ = false;  // the world has been drawn once (its shaders are ready)
     int width_ = 0, height_ = 0;
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<FontChain> fonts_;

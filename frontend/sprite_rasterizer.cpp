@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "frontend/font_chain.h"
@@ -67,62 +66,37 @@ Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// v (0..1) to 0..255, rounded half up as std::lround rounds it: the pixel
+// loops run this millions of times, and the subtraction is exact.
+std::uint8_t toByte(float v) {
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255;
+    const int whole = static_cast<int>(x);
+    return static_cast<std::uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f));
+}
+
 // Straight-alpha "over" of a colour with extra coverage onto a pixel.
 void blend(std::uint8_t* px, Color c, float cover) {
     const float a = c.a * cover;
     if (a <= 0) return;
+    if (a >= 1) {  // opaque: the colour itself, whatever was below
+        px[0] = toByte(c.r);
+        px[1] = toByte(c.g);
+        px[2] = toByte(c.b);
+        px[3] = 255;
+        return;
+    }
     const float da = px[3] / 255.0f;
     const float oa = a + da * (1 - a);
     const auto ch = [&](int i, float src) {
         const float dst = px[i] / 255.0f;
         const float v = oa > 0 ? (src * a + dst * da * (1 - a)) / oa : 0;
-        px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        px[i] = toByte(v);
     };
     ch(0, c.r);
     ch(1, c.g);
     ch(2, c.b);
-    px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(oa, 0.0f, 1.0f) * 255));
+    px[3] = toByte(oa);
 }
-
-// The attributes a sprite may have, to catch misspelt ones.
-constexpr std::array kKnown = {"size",  "shape",  "color",     "color2",   "gradient", "border",   "borderWidth",
-                               "radius", "points", "inner",     "dir",      "inset",    "mark",     "markColor",
-                               "markWidth", "markScale", "text", "textColor", "textSize", "bold",   "textDy",
-                               "shadow", "dots",   "han", "textBorder", "textBorderWidth"};
-
-struct Reader {
-    const DataNode& n;
-    DataError& err;
-    bool ok = true;
-
-    bool fail(const std::string& m) {
-        if (ok) err = n.error("sprite " + n.args[0] + ": " + m);
-        ok = false;
-        return false;
-    }
-    Color color(const char* key, Color fallback) {
-        const std::string* v = n.attr(key);
-        Color c = fallback;
-        if (v && !eng::parseColorValue(*v, c)) fail(std::string(key) + " is a colour #rrggbb[aa], not '" + *v + "'");
-        return c;
-    }
-    float number(const char* key, float fallback) {
-        const std::string* v = n.attr(key);
-        float f = fallback;
-        if (v && !eng::parseFloatValue(*v, f)) fail(std::string(key) + " is a number, not '" + *v + "'");
-        return f;
-    }
-    std::string word(const char* key, const char* fallback, std::initializer_list<const char*> allowed) {
-        const std::string* v = n.attr(key);
-        if (!v) return fallback;
-        for (const char* a : allowed)
-            if (*v == a) return *v;
-        std::string list;
-        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        fail(std::string(key) + " is one of " + list + ", not '" + *v + "'");
-        return fallback;
-    }
-};
 
 // Star and arrow outlines in the shape's box.
 std::vector<P> starPoints(P c, float r, float inner, int points) {
@@ -135,15 +109,15 @@ std::vector<P> starPoints(P c, float r, float inner, int points) {
     return v;
 }
 
-std::vector<P> arrowPoints(P c, P half, const std::string& dir) {
+std::vector<P> arrowPoints(P c, P half, SpriteDir dir) {
     // Pointing right in unit coordinates -1..1, then turned.
     const std::vector<P> unit = {{-1, -0.3f}, {0.15f, -0.3f}, {0.15f, -0.8f}, {1, 0}, {0.15f, 0.8f}, {0.15f, 0.3f}, {-1, 0.3f}};
     std::vector<P> v;
     for (P u : unit) {
         P t = u;
-        if (dir == "left") t = {-u.x, u.y};
-        else if (dir == "up") t = {u.y, -u.x};
-        else if (dir == "down") t = {u.y, u.x};
+        if (dir == SpriteDir::Left) t = {-u.x, u.y};
+        else if (dir == SpriteDir::Up) t = {u.y, -u.x};
+        else if (dir == SpriteDir::Down) t = {u.y, u.x};
         v.push_back({c.x + t.x * half.x, c.y + t.y * half.y});
     }
     return v;
@@ -158,104 +132,112 @@ const std::vector<P>& tickPoints() {
 }  // namespace
 
 bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, DataError& err) {
-    Reader r{item, err};
-    for (const auto& [k, v] : item.attrs)
-        if (std::find_if(kKnown.begin(), kKnown.end(), [&](const char* name) { return k == name; }) == kKnown.end())
-            return r.fail("unknown attribute '" + k + "' (see docs/frontend.md)");
-    eng::Vec2 size;
-    if (!item.attr("size") || !eng::parseVec2Value(*item.attr("size"), size) || size.x < 1 || size.y < 1 ||
-        size.x > 1024 || size.y > 1024)
-        return r.fail("size=W,H in pixels (1..1024) is needed");
-    const int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+    SpriteSpec spec;
+    if (!readSpriteSpec(item, fonts_, spec, err)) return false;
+    std::string error;
+    if (paint(spec, scale, out, error)) return true;
+    err = item.error("sprite " + item.args[0] + ": " + error);
+    return false;
+}
+
+bool SpriteRasterizer::paint(const SpriteSpec& spec, float scale, Bitmap& out, std::string& error) {
+    using Shape = SpriteShape;
+    using Mark = SpriteMark;
+    const int w = spec.width(scale);
+    const int h = spec.height(scale);
     out.resize(w, h);
 
-    const std::string shape = r.word("shape", "rect", {"rect", "rounded", "circle", "star", "coin", "arrow", "check", "ticket", "slice", "shield", "none"});
-    const Color fill = r.color("color", {1, 1, 1, 1});
-    const Color fill2 = r.color("color2", fill);
-    const bool graded = item.has("color2") && shape != "slice" && shape != "coin" && shape != "ticket";
-    const std::string gradient = r.word("gradient", "vertical", {"vertical", "horizontal", "radial"});
-    const Color border = r.color("border", {0, 0, 0, 0});
-    const float borderWidth = r.number("borderWidth", item.has("border") ? 2 : 0) * scale;
-    const float inset = r.number("inset", 0) * scale;
+    const Shape shape = spec.shape;
+    const Color fill = spec.fill;
+    const Color fill2 = spec.fill2;
+    const bool graded = spec.graded;
+    const SpriteGradient gradient = spec.gradient;
+    const Color border = spec.border;
+    const float borderWidth = spec.borderWidth * scale;
+    const float inset = spec.inset * scale;
     const float minSide = std::min(w, h) - 2 * inset;
-    const float radius = r.number("radius", minSide / scale * 0.2f) * scale;
-    const int points = static_cast<int>(r.number("points", 5));
-    const float inner = r.number("inner", 0.45f);
-    const std::string dir = r.word("dir", "right", {"right", "left", "up", "down"});
-    const std::string mark = r.word("mark", "none", {"none", "check", "cross", "pause", "play", "plus", "minus", "dot", "clock", "scooter"});
-    const Color markColor = r.color("markColor", {0.1f, 0.1f, 0.1f, 1});
-    const float markScale = r.number("markScale", 1);
-    const float markWidth = r.number("markWidth", 0.13f) * minSide * markScale;
-    const Color shadow = r.color("shadow", {0, 0, 0, 0});
-    const Color dots = r.color("dots", {0.75f, 0.2f, 0.15f, 1});
-    if (!r.ok) return false;
-    if (points < 3 || points > 32) return r.fail("points lies between 3 and 32");
+    const float radius = spec.radius.value_or(minSide / scale * 0.2f) * scale;
+    const Mark mark = spec.mark;
+    const Color markColor = spec.markColor;
+    const float markScale = spec.markScale;
+    const float markWidth = spec.markWidth * minSide * markScale;
+    const Color shadow = spec.shadow;
+    const Color dots = spec.dots;
 
     const P c{w * 0.5f, h * 0.5f};
     const P half{w * 0.5f - inset, h * 0.5f - inset};
     const float circleR = minSide * 0.5f;
     std::vector<P> poly;
-    if (shape == "star") poly = starPoints({c.x, c.y + circleR * 0.08f}, circleR, inner, points);
-    if (shape == "arrow") poly = arrowPoints(c, half, dir);
-    if (shape == "shield")  // a flat top with rounded shoulders, coming to a point below
+    if (shape == Shape::Star) poly = starPoints({c.x, c.y + circleR * 0.08f}, circleR, spec.inner, spec.points);
+    if (shape == Shape::Arrow) poly = arrowPoints(c, half, spec.dir);
+    if (shape == Shape::Shield)  // a flat top with rounded shoulders, coming to a point below
         poly = {{c.x - half.x * 0.8f, c.y - half.y * 0.85f}, {c.x, c.y - half.y},           {c.x + half.x * 0.8f, c.y - half.y * 0.85f},
                 {c.x + half.x * 0.8f, c.y - half.y * 0.1f},  {c.x + half.x * 0.45f, c.y + half.y * 0.6f}, {c.x, c.y + half.y},
                 {c.x - half.x * 0.45f, c.y + half.y * 0.6f}, {c.x - half.x * 0.8f, c.y - half.y * 0.1f}};
-    if (shape == "slice") poly = {{c.x - half.x * 0.85f, c.y - half.y * 0.62f}, {c.x + half.x * 0.85f, c.y - half.y * 0.62f}, {c.x, c.y + half.y}};
+    if (shape == Shape::Slice) poly = {{c.x - half.x * 0.85f, c.y - half.y * 0.62f}, {c.x + half.x * 0.85f, c.y - half.y * 0.62f}, {c.x, c.y + half.y}};
     std::vector<P> tick;
     for (P t : tickPoints()) tick.push_back({inset + t.x * (w - 2 * inset), inset + t.y * (h - 2 * inset)});
 
     // The pizza slice's crust: a thick rounded bar along its wide end.
-    const auto crustDistance = [&](P p) {
-        return sdStroke(p, {{c.x - half.x * 0.8f, c.y - half.y * 0.7f}, {c.x + half.x * 0.8f, c.y - half.y * 0.7f}}, half.y * 0.3f);
-    };
+    const std::vector<P> crust = {{c.x - half.x * 0.8f, c.y - half.y * 0.7f}, {c.x + half.x * 0.8f, c.y - half.y * 0.7f}};
+    const auto crustDistance = [&](P p) { return sdStroke(p, crust, half.y * 0.3f); };
+    const float cornerRadius = std::min(radius, std::min(half.x, half.y));
     const auto shapeDistance = [&](P p) -> float {
-        if (shape == "rect") return sdBox(p, c, half, 0);
-        if (shape == "rounded" || shape == "ticket") {
-            float d = sdBox(p, c, half, std::min(radius, std::min(half.x, half.y)));
-            if (shape == "ticket") {  // notches halfway down both ends
+        switch (shape) {
+            case Shape::Rect: return sdBox(p, c, half, 0);
+            case Shape::Rounded: return sdBox(p, c, half, cornerRadius);
+            case Shape::Ticket: {  // notches halfway down both ends
                 const float nr = half.y * 0.28f;
+                float d = sdBox(p, c, half, cornerRadius);
                 d = std::max(d, -sdCircle(p, {c.x - half.x, c.y}, nr));
-                d = std::max(d, -sdCircle(p, {c.x + half.x, c.y}, nr));
+                return std::max(d, -sdCircle(p, {c.x + half.x, c.y}, nr));
             }
-            return d;
+            case Shape::Circle:
+            case Shape::Coin: return sdCircle(p, c, circleR);
+            case Shape::Check: return sdStroke(p, tick, minSide * 0.16f);
+            case Shape::Slice: return std::min(sdPolygon(p, poly), crustDistance(p));
+            case Shape::Star:
+            case Shape::Arrow:
+            case Shape::Shield: return sdPolygon(p, poly);
+            case Shape::None: break;
         }
-        if (shape == "circle" || shape == "coin") return sdCircle(p, c, circleR);
-        if (shape == "check") return sdStroke(p, tick, minSide * 0.16f);
-        if (shape == "slice") return std::min(sdPolygon(p, poly), crustDistance(p));
-        if (shape == "star" || shape == "arrow" || shape == "shield") return sdPolygon(p, poly);
-        return 1e9f;  // none
+        return 1e9f;
     };
     const auto fillAt = [&](P p) {
         if (!graded) return fill;
         float t = 0;
-        if (gradient == "vertical") t = (p.y - inset) / std::max(1.0f, h - 2 * inset);
-        else if (gradient == "horizontal") t = (p.x - inset) / std::max(1.0f, w - 2 * inset);
+        if (gradient == SpriteGradient::Vertical) t = (p.y - inset) / std::max(1.0f, h - 2 * inset);
+        else if (gradient == SpriteGradient::Horizontal) t = (p.x - inset) / std::max(1.0f, w - 2 * inset);
         else t = len(p - c) / std::max(1.0f, circleR);
         return mix(fill, fill2, std::clamp(t, 0.0f, 1.0f));
     };
+    const float s = minSide * 0.5f * markScale;
+    const std::vector<P> playTriangle = {{c.x - s * 0.35f, c.y - s * 0.5f}, {c.x + s * 0.5f, c.y}, {c.x - s * 0.35f, c.y + s * 0.5f}};
     const auto markDistance = [&](P p) -> float {
-        const float s = minSide * 0.5f * markScale;
-        if (mark == "check") return sdStroke(p, tick, markWidth);
-        if (mark == "cross") return std::min(sdSegment(p, {c.x - s * 0.5f, c.y - s * 0.5f}, {c.x + s * 0.5f, c.y + s * 0.5f}),
-                                             sdSegment(p, {c.x + s * 0.5f, c.y - s * 0.5f}, {c.x - s * 0.5f, c.y + s * 0.5f})) - markWidth * 0.5f;
-        if (mark == "pause") return std::min(sdBox(p, {c.x - s * 0.3f, c.y}, {s * 0.14f, s * 0.5f}, s * 0.05f),
-                                             sdBox(p, {c.x + s * 0.3f, c.y}, {s * 0.14f, s * 0.5f}, s * 0.05f));
-        if (mark == "play") return sdPolygon(p, {{c.x - s * 0.35f, c.y - s * 0.5f}, {c.x + s * 0.5f, c.y}, {c.x - s * 0.35f, c.y + s * 0.5f}});
-        if (mark == "plus") return std::min(sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0), sdBox(p, c, {markWidth * 0.5f, s * 0.5f}, 0));
-        if (mark == "minus") return sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0);
-        if (mark == "dot") return sdCircle(p, c, s * 0.35f);
-        if (mark == "clock")  // a ring with the hands at twelve and three
-            return std::min({std::abs(sdCircle(p, c, s * 0.8f)) - markWidth * 0.5f,
-                             sdSegment(p, c, {c.x, c.y - s * 0.55f}) - markWidth * 0.5f,
-                             sdSegment(p, c, {c.x + s * 0.4f, c.y}) - markWidth * 0.5f});
-        if (mark == "scooter")  // two wheels, the deck between them, the stem and its bar at the front
-            return std::min({sdCircle(p, {c.x - s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
-                             sdCircle(p, {c.x + s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
-                             sdBox(p, {c.x - s * 0.05f, c.y + s * 0.3f}, {s * 0.5f, markWidth * 0.5f}, 0),
-                             sdSegment(p, {c.x + s * 0.45f, c.y + s * 0.3f}, {c.x + s * 0.3f, c.y - s * 0.6f}) - markWidth * 0.5f,
-                             sdSegment(p, {c.x + s * 0.12f, c.y - s * 0.6f}, {c.x + s * 0.45f, c.y - s * 0.6f}) - markWidth * 0.5f});
+        switch (mark) {
+            case Mark::Check: return sdStroke(p, tick, markWidth);
+            case Mark::Cross:
+                return std::min(sdSegment(p, {c.x - s * 0.5f, c.y - s * 0.5f}, {c.x + s * 0.5f, c.y + s * 0.5f}),
+                                sdSegment(p, {c.x + s * 0.5f, c.y - s * 0.5f}, {c.x - s * 0.5f, c.y + s * 0.5f})) - markWidth * 0.5f;
+            case Mark::Pause:
+                return std::min(sdBox(p, {c.x - s * 0.3f, c.y}, {s * 0.14f, s * 0.5f}, s * 0.05f),
+                                sdBox(p, {c.x + s * 0.3f, c.y}, {s * 0.14f, s * 0.5f}, s * 0.05f));
+            case Mark::Play: return sdPolygon(p, playTriangle);
+            case Mark::Plus: return std::min(sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0), sdBox(p, c, {markWidth * 0.5f, s * 0.5f}, 0));
+            case Mark::Minus: return sdBox(p, c, {s * 0.5f, markWidth * 0.5f}, 0);
+            case Mark::Dot: return sdCircle(p, c, s * 0.35f);
+            case Mark::Clock:  // a ring with the hands at twelve and three
+                return std::min({std::abs(sdCircle(p, c, s * 0.8f)) - markWidth * 0.5f,
+                                 sdSegment(p, c, {c.x, c.y - s * 0.55f}) - markWidth * 0.5f,
+                                 sdSegment(p, c, {c.x + s * 0.4f, c.y}) - markWidth * 0.5f});
+            case Mark::Scooter:  // two wheels, the deck between them, the stem and its bar at the front
+                return std::min({sdCircle(p, {c.x - s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
+                                 sdCircle(p, {c.x + s * 0.55f, c.y + s * 0.45f}, s * 0.22f),
+                                 sdBox(p, {c.x - s * 0.05f, c.y + s * 0.3f}, {s * 0.5f, markWidth * 0.5f}, 0),
+                                 sdSegment(p, {c.x + s * 0.45f, c.y + s * 0.3f}, {c.x + s * 0.3f, c.y - s * 0.6f}) - markWidth * 0.5f,
+                                 sdSegment(p, {c.x + s * 0.12f, c.y - s * 0.6f}, {c.x + s * 0.45f, c.y - s * 0.6f}) - markWidth * 0.5f});
+            case Mark::None: break;
+        }
         return 1e9f;
     };
 
@@ -263,51 +245,52 @@ bool SpriteRasterizer::draw(const DataNode& item, float scale, Bitmap& out, Data
         for (int x = 0; x < w; ++x) {
             const P p{x + 0.5f, y + 0.5f};
             std::uint8_t* px = out.at(x, y);
-            if (shadow.a > 0) {  // soft, a little below the shape
-                const float d = shapeDistance({p.x, p.y - minSide * 0.05f});
-                blend(px, shadow, std::clamp(0.5f - d / (minSide * 0.06f + 1), 0.0f, 1.0f));
-            }
             const float d = shapeDistance(p);
-            if (borderWidth > 0) blend(px, border, coverage(d));
-            blend(px, fillAt(p), coverage(d + borderWidth));
-            if (shape == "coin") {  // a raised rim and a bright glint
+            const Color inside = fillAt(p);
+            const float fillCover = coverage(d + borderWidth);
+            // Where the fill is opaque it hides the shadow and the border below it.
+            if (inside.a * fillCover < 1) {
+                if (shadow.a > 0) {  // soft, a little below the shape
+                    const float ds = shapeDistance({p.x, p.y - minSide * 0.05f});
+                    blend(px, shadow, std::clamp(0.5f - ds / (minSide * 0.06f + 1), 0.0f, 1.0f));
+                }
+                if (borderWidth > 0) blend(px, border, coverage(d));
+            }
+            blend(px, inside, fillCover);
+            if (shape == Shape::Coin) {  // a raised rim and a bright glint
                 const float ring = std::abs(sdCircle(p, c, circleR * 0.7f)) - circleR * 0.045f;
                 blend(px, fill2, coverage(ring) * 0.9f);
                 const float glint = sdCircle(p, {c.x - circleR * 0.38f, c.y - circleR * 0.38f}, circleR * 0.14f);
                 blend(px, {1, 1, 1, 0.55f}, coverage(glint) * coverage(d + borderWidth));
             }
-            if (shape == "slice") {  // the crust in colour2, toppings on the cheese
+            if (shape == Shape::Slice) {  // the crust in colour2, toppings on the cheese
                 blend(px, fill2, coverage(crustDistance(p) + borderWidth));
                 const float spot = std::min({sdCircle(p, {c.x - half.x * 0.3f, c.y - half.y * 0.15f}, half.x * 0.14f),
                                              sdCircle(p, {c.x + half.x * 0.28f, c.y - half.y * 0.2f}, half.x * 0.13f),
                                              sdCircle(p, {c.x, c.y + half.y * 0.35f}, half.x * 0.11f)});
                 blend(px, dots, coverage(spot));
             }
-            if (shape == "ticket") {  // a dashed tear line
+            if (shape == Shape::Ticket) {  // a dashed tear line
                 const float dash = std::fmod(p.y, minSide * 0.12f) < minSide * 0.07f ? 0.0f : 1e9f;
                 blend(px, fill2, coverage(std::abs(p.x - (c.x + half.x * 0.45f)) - std::max(1.0f, scale) + dash) * coverage(d + borderWidth));
             }
-            if (mark != "none") blend(px, markColor, coverage(markDistance(p)));
+            if (mark != Mark::None) blend(px, markColor, coverage(markDistance(p)));
         }
 
-    if (const std::string* text = item.attr("text"); text && !text->empty())
-        return drawText(item, *text, scale, out, err);
-    return true;
+    return spec.text.empty() || drawText(spec, scale, out, error);
 }
 
-bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, float scale, Bitmap& out,
-                                DataError& err) {
-    Reader r{item, err};
-    const Color color = r.color("textColor", {1, 1, 1, 1});
-    const float sizeFraction = r.number("textSize", 0.6f);
-    const float dy = r.number("textDy", 0) * scale;
-    const auto han = static_cast<game::HanStyle>(std::clamp(static_cast<int>(r.number("han", 0)), 0, 2));
-    const bool bold = r.number("bold", 0) != 0;
-    const Color outline = r.color("textBorder", {0, 0, 0, 0});
-    const int outlineWidth = static_cast<int>(std::lround(r.number("textBorderWidth", item.has("textBorder") ? 2 : 0) * scale));
-    if (!r.ok) return false;
-    if (!fonts_) return r.fail("draws text, but no fonts are open");
-    const int px = std::max(4, static_cast<int>(std::lround(out.height * sizeFraction)));
+bool SpriteRasterizer::drawText(const SpriteSpec& spec, float scale, Bitmap& out, std::string& error) {
+    const std::string& text = spec.text;
+    const Color color = spec.textColor;
+    const float dy = spec.textDy * scale;
+    const Color outline = spec.textBorder;
+    const int outlineWidth = static_cast<int>(std::lround(spec.textBorderWidth * scale));
+    if (!fonts_) {
+        error = "draws text, but no fonts are open";
+        return false;
+    }
+    const int px = std::max(4, static_cast<int>(std::lround(out.height * spec.textSize)));
 
     // Glyphs along a pen; then the union of their ink is centred on the picture.
     struct Placed {
@@ -318,14 +301,12 @@ bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, f
     int pen = 0, inkLeft = 1 << 30, inkRight = -(1 << 30), inkTop = -(1 << 30), inkBottom = 1 << 30;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
-        const int face = fonts_->faceFor(cp, han, bold);
-        if (face < 0) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-            return r.fail(std::string("no font draws ") + code + " of its text");
-        }
+        const int face = fonts_->faceFor(cp, spec.han, spec.bold);
         Placed p;
-        if (!fonts_->glyph(face, px, cp, p.g)) return r.fail("the glyph could not be drawn");
+        if (face < 0 || !fonts_->glyph(face, px, cp, p.g)) {
+            error = "the glyph could not be drawn";
+            return false;
+        }
         p.x = pen;
         if (p.g.width > 0) {
             inkLeft = std::min(inkLeft, pen + p.g.left);
@@ -339,12 +320,14 @@ bool SpriteRasterizer::drawText(const DataNode& item, const std::string& text, f
     if (inkRight <= inkLeft) return true;
     const float originX = (out.width - (inkRight - inkLeft)) * 0.5f - inkLeft;
     const float baseline = (out.height + (inkTop - inkBottom)) * 0.5f - (-inkBottom) + dy;  // y down
+    const int left = static_cast<int>(std::lround(originX));
+    const int top = static_cast<int>(std::lround(baseline));
     const auto stamp = [&](Color col, int dx, int dy2) {
         for (const Placed& p : placed)
             for (int gy = 0; gy < p.g.height; ++gy)
                 for (int gx = 0; gx < p.g.width; ++gx) {
-                    const int x = static_cast<int>(std::lround(originX)) + p.x + p.g.left + gx + dx;
-                    const int y = static_cast<int>(std::lround(baseline)) - p.g.top + gy + dy2;
+                    const int x = left + p.x + p.g.left + gx + dx;
+                    const int y = top - p.g.top + gy + dy2;
                     if (x < 0 || y < 0 || x >= out.width || y >= out.height) continue;
                     blend(out.at(x, y), col, p.g.coverage[static_cast<std::size_t>(gy) * p.g.width + gx] / 255.0f);
                 }

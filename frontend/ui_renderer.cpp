@@ -222,8 +222,22 @@ void UiRenderer::text(const std::string& text, const eng::Rect& r, float size, c
     }
 }
 
-void UiRenderer::drawCanvases(eng::Runtime& rt, int width, int height, game::HanStyle han) {
-    rt.ui.layout(rt.world, width, height, items_);
+void UiRenderer::layout(eng::Runtime& rt, int width, int height) { rt.ui.layout(rt.world, width, height, items_); }
+
+bool UiRenderer::coversScreen(int width, int height) {
+    for (const eng::UiItem& item : items_) {
+        const auto* img = item.object->get<eng::Image>();
+        const eng::Rect& r = item.rect;
+        if (!img || !img->enabled() || img->fill < 1 || img->color.a < 1 || r.x > 0 || r.y > 0 || r.x + r.w < width ||
+            r.y + r.h < height)
+            continue;
+        const SpriteTexture* tex = img->sprite.empty() ? nullptr : sprites_.find(img->sprite.path);
+        if (img->sprite.empty() || (tex && tex->opaque)) return true;
+    }
+    return false;
+}
+
+void UiRenderer::drawCanvases(game::HanStyle han) {
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);

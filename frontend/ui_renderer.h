@@ -31,8 +31,13 @@ public:
 
     bool init(std::string& error);
 
-    // The canvases of the world; call between begin() and end().
-    void drawCanvases(eng::Runtime& rt, int width, int height, game::HanStyle han);
+    // Lists the world's UI items on a screen of that size (before begin()).
+    void layout(eng::Runtime& rt, int width, int height);
+    // Whether an item listed covers the whole screen with an opaque picture,
+    // so nothing drawn before the canvases would show.
+    bool coversScreen(int width, int height);
+    // The items listed, their Han characters in a language's style; call between begin() and end().
+    void drawCanvases(game::HanStyle han);
     void begin(int width, int height);
     // A plain rectangle and a caption, for the frontend's own overlays.
     void rect(const eng::Rect& r, const eng::Color& color);

@@ -48,6 +48,7 @@ void Autopilot::beforeFrame(eng::Runtime& rt) {
     if (!r.controllable) return;
     done_.framesRiding += step;
     planner_.setFlight(view_.flight());
+    planner_.setVehicle(view_.vehicle());
     plan_ = planner_.plan(r.state, view_.things(), frame);
     if (plan_.now != Action::None) rt.input.pressKey(keyFor(plan_.now));
 }

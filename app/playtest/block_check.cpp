@@ -7,6 +7,7 @@
 #include "app/playtest/course_view.h"
 #include "app/playtest/route_planner.h"
 #include "app/session.h"
+#include "engine/core/messages.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
 #include "game/core/class_values.h"
@@ -14,6 +15,8 @@
 
 namespace app::playtest {
 namespace {
+
+using namespace eng::literals;
 
 constexpr int kRunScene = 1;
 constexpr float kRiderStartX = 3900;
@@ -164,6 +167,9 @@ bool BlockCheck::start(const BlockCase& c) {
         }
         b->setActive(true);
     }
+    // The end of a rocket ride is met on the rocket.
+    if (c.highType == 2)
+        if (eng::GameObject* rider = rt.world.findRoot("rider")) eng::send(rider->find("h/v"), "SetHigherRocket"_n);
     if (c.tunnel) {
         // A tunnel exit block lies on a tunnel: its columns stand between
         // the lanes at both ends, the far ones just past the block.
@@ -250,6 +256,7 @@ bool BlockCheck::search(const BlockCase& c, std::vector<Action>& prefix) {
     std::array<Action, kActionCount> order = {Action::None, Action::Left, Action::Right, Action::Jump, Action::Duck};
     if (planner_ && view.rider().controllable) {
         planner_->setFlight(view.flight());
+        planner_->setVehicle(view.vehicle());
         const Action first = planner_->plan(s, view.things(), frame_ + 1).now;
         std::rotate(order.begin(), std::find(order.begin(), order.end(), first), std::find(order.begin(), order.end(), first) + 1);
     }

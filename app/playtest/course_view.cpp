@@ -119,6 +119,55 @@ void CourseView::readFlight(const eng::Animator& scooter) {
     }
 }
 
+// The vehicle head's lift through its clips, frame by frame at the riding
+// pace, each clip up to the frame its event changes the rider's state.
+void CourseView::readVehicleClips(const eng::Animator& head) {
+    vehicleRead_ = true;
+    const eng::AnimatorController* data = head.controllerData();
+    if (!data) return;
+    const double pace = game::SpeedManager::kRideSpeed * 0.1;
+    const auto read = [&](const char* state, const char* event, float from, VehicleProfile::Clip& clip) {
+        const eng::AnimState* st = data->state(eng::Name(state));
+        if (!st) return;
+        const eng::AnimTrack* lift = nullptr;
+        for (const eng::AnimTrack& t : st->tracks)
+            if (t.target >= 0 && data->targets[static_cast<std::size_t>(t.target)] == "s" &&
+                t.channel == eng::AnimChannel::Position && t.axis == 1)
+                lift = &t;
+        float end = st->length;
+        for (const eng::AnimEvent& e : st->events)
+            if (e.op == eng::Name(event)) end = e.time;
+        clip.frames = std::min(VehicleProfile::kMax, frames(static_cast<float>(end / pace)));
+        for (int i = 0; i < clip.frames; ++i)
+            clip.lift[i] = lift ? lift->sample((i + 1) / 60.0 * pace, from) : from;
+    };
+    read("upbus", "OnUpTrain", 0, vehicle_.climb);
+    vehicle_.roofY = vehicle_.climb.frames ? vehicle_.climb.lift[vehicle_.climb.frames - 1] : vehicle_.roofY;
+    read("noupbus", "NoUpTrain", vehicle_.roofY, vehicle_.drop);
+    read("rocky", "OnHighRocky", 0, vehicle_.rise);
+    vehicle_.rocketY = vehicle_.rise.frames ? vehicle_.rise.lift[vehicle_.rise.frames - 1] : vehicle_.rocketY;
+    read("norocky", "NoHighRocky", vehicle_.rocketY, vehicle_.fall);
+}
+
+void CourseView::readVehicle(int vState, RiderState& s) {
+    const eng::GameObject* head = parts_.chr ? parts_.chr->parent() : nullptr;  // "s"
+    const eng::GameObject* v = head ? head->parent() : nullptr;
+    const eng::Animator* a = v ? v->get<eng::Animator>() : nullptr;
+    if (!head || !a) return;
+    if (!vehicleRead_) readVehicleClips(*a);
+    s.vlift = head->localPosition().y;
+    const double pace = a->speed > 0 ? a->speed : 1;
+    s.vframe = static_cast<int>(std::lround(a->stateTime() / pace * 60));
+    switch (vState) {
+        case 1: s.vehicle = Vehicle::Climb; break;
+        case 2:
+        case 8: s.vehicle = Vehicle::Roof; break;
+        case 3: s.vehicle = Vehicle::Drop; break;
+        case 4: s.vehicle = a->currentState() == "norocky"_n ? Vehicle::RocketDown : Vehicle::Rocket; break;
+        default: s.vehicle = Vehicle::Road; break;
+    }
+}
+
 void CourseView::readRider(eng::Runtime& rt) {
     rider_ = RiderView{};
     if (!parts_.find(rt)) return;
@@ -153,15 +202,20 @@ void CourseView::readRider(eng::Runtime& rt) {
         s.duckLock = duckLock(*a);
     }
     const game::ClassValues& v = rt.context<game::ClassValues>();
-    rider_.controllable = touch->gameState >= 0 && speed->state >= 0 && speed->state != 4 &&
+    readVehicle(v.vState, s);
+    rider_.controllable = touch->gameState >= 0 && speed->state >= 0 &&
                           speed->spd == game::SpeedManager::kRideSpeed && scooter->ishigh == 0 && v.runtype != -9 &&
                           volume->isActiveAndEnabled();
 }
 
-void CourseView::collect(const eng::GameObject& o, float from, float to, bool moving) {
+void CourseView::collect(const eng::GameObject& o, float from, float to, float reach) {
     if (!o.activeInHierarchy()) return;
     if (o.hasTag("b"))
-        if (const auto* a = o.get<eng::Animator>(); a && a->isActiveAndEnabled() && !a->finished()) moving = true;
+        if (const auto* a = o.get<eng::Animator>(); a && a->isActiveAndEnabled() && !a->finished()) {
+            // A bus comes no further than its stop: its body is that far up the road.
+            const eng::GameObject* body = o.child("bead") ? o.child("body") : nullptr;
+            reach = body ? std::max(body->localPosition().x, 0.0f) : kDriveReach;
+        }
     if (const auto* v = o.get<eng::Volume>(); v && v->enabled()) {
         const std::string& tag = o.tag();
         Thing t;
@@ -169,9 +223,13 @@ void CourseView::collect(const eng::GameObject& o, float from, float to, bool mo
         bool keep = true;
         if (tag == "engel" || tag == "busy") {
             t.probe = true;
-        } else if (tag == "side" || tag == "rampa") {
-            // A ramp leads onto a roof that cannot be ridden yet: the rider
-            // would come down inside the train behind it.
+        } else if (tag == "side") {
+        } else if (tag == "rampa") {
+            t.kind = ThingKind::Launch;
+        } else if (tag == "upbs") {
+            t.kind = ThingKind::Climb;
+        } else if (tag == "roof") {
+            t.kind = ThingKind::Roof;
         } else if (tag == "gold") {
             t.kind = ThingKind::Coin;
         } else if (isPickup(tag)) {
@@ -181,18 +239,18 @@ void CourseView::collect(const eng::GameObject& o, float from, float to, bool mo
         } else if (goalKind_ == game::kMissionDucks && o.name() == "under") {
             markGoal(t, GoalPass::Lowered);
         } else if (tag == "rocky") {
-            t.kind = ThingKind::Launch;
+            t.kind = ThingKind::Rocket;
         } else if (tag == "norocky") {
             t.kind = ThingKind::Calm;
         } else {
             keep = false;
         }
         if (keep) {
-            if (moving && t.kind == ThingKind::Solid) t.box.min.x -= kDriveReach;
+            if (t.kind == ThingKind::Solid) t.box.min.x -= reach;
             if (t.box.max.x >= from && t.box.min.x <= to) things_.push_back(t);
         }
     }
-    for (const eng::GameObject* c : o.children()) collect(*c, from, to, moving);
+    for (const eng::GameObject* c : o.children()) collect(*c, from, to, reach);
 }
 
 bool CourseView::look(eng::Runtime& rt, float ahead) {
@@ -201,7 +259,7 @@ bool CourseView::look(eng::Runtime& rt, float ahead) {
     if (!rider_.present) return false;
     if (const eng::GameObject* road = rt.world.findRoot("road")) {
         const float x = rider_.state.x;
-        collect(*road, x - 2 * RiderModel::kHalfX, x + ahead, false);
+        collect(*road, x - 2 * RiderModel::kHalfX, x + ahead, 0);
     }
     std::sort(things_.begin(), things_.end(), [](const Thing& a, const Thing& b) { return a.box.min.x < b.box.min.x; });
     return true;

@@ -3,9 +3,10 @@
 // rider is and what it is doing (its lane, a lane change under way, a jump
 // or a duck and how long the pose keeps it busy), and the volumes of the
 // course ahead with their tags: obstacles ("engel", "busy", "side", tunnel
-// columns, ramps onto roofs that cannot be climbed yet), coins ("gold"),
-// pickups, and in a mission run what its goal counts (its pickups, or the
-// markers "upper" and "under" of the barriers to jump over or duck under).
+// columns), ramps, roofs and rocket gates, coins ("gold") and pickups; and
+// where the vehicle head is (docs/playtesting.md). In a mission run also
+// what its goal counts (its pickups, or the markers "upper" and "under" of
+// the barriers to jump over or duck under).
 #include <span>
 #include <vector>
 
@@ -51,18 +52,25 @@ public:
     const RiderView& rider() const { return rider_; }
     // The scooter's lift through a high jump, from its clips (read once).
     const FlightProfile& flight() const { return flight_; }
+    // The vehicle head's lift through its clips (read once).
+    const VehicleProfile& vehicle() const { return vehicle_; }
     std::span<const Thing> things() const { return things_; }
 
 private:
     void readRider(eng::Runtime& rt);
     void readFlight(const eng::Animator& scooter);
-    void collect(const eng::GameObject& o, float from, float to, bool moving);
+    void readVehicleClips(const eng::Animator& head);
+    void readVehicle(int vState, RiderState& s);
+    // `reach`: how far down its lane a part still driving may come.
+    void collect(const eng::GameObject& o, float from, float to, float reach);
 
     RiderParts parts_;
     RiderView rider_;
     FlightProfile flight_;
     bool flightRead_ = false;
     int goalKind_ = 0;  // the mission's goal kind; 0 in a free run
+    VehicleProfile vehicle_;
+    bool vehicleRead_ = false;
     std::vector<Thing> things_;
 };
 

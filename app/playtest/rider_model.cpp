@@ -21,14 +21,24 @@ const char* actionName(Action a) {
     return "?";
 }
 
+float RiderState::speed(const FlightProfile& f) const {
+    if (vehicle == Vehicle::Rocket) return RiderModel::kRocketSpeed;
+    return flight >= 0 ? f.speed(flight) : RiderModel::kSpeed;
+}
+
 bool RiderState::press(Action a) {
     if (a != Action::None && !keysTaken()) return false;
+    // On and up a vehicle the planner keeps the jumps and ducks off: the roof
+    // probes go up with a jump, and a climb takes none.
+    if ((a == Action::Jump || a == Action::Duck) && (upOnVehicle() || onRocket())) return false;
     switch (a) {
         case Action::None: return true;
         case Action::Left:
         case Action::Right: {
             const int to = strip + (a == Action::Left ? -1 : 1);
             if (!settled() || to < -1 || to > 1) return false;
+            // A rocket takes no move right from the middle lane.
+            if (onRocket() && strip == 0 && to == 1) return false;
             strip = to;
             zTarget = static_cast<float>(to) * RiderModel::kLaneWidth;
             // On the way down from a high jump the lane clip takes over from
@@ -53,8 +63,29 @@ bool RiderState::press(Action a) {
     return false;
 }
 
-void RiderState::advance(const FlightProfile& profile) {
-    x += flight >= 0 ? profile.speed(flight) : RiderModel::kSpeed;
+void RiderState::advance(const FlightProfile& profile, const VehicleProfile& vp) {
+    x += speed(profile);
+    switch (vehicle) {
+        case Vehicle::Road: vlift = 0; break;
+        case Vehicle::Climb:
+            vlift = vp.climb.at(vframe);
+            if (++vframe >= vp.climb.frames) vehicle = Vehicle::Roof, vlift = vp.roofY;
+            break;
+        case Vehicle::Roof: vlift = vp.roofY; break;
+        case Vehicle::Drop:
+            vlift = vp.drop.at(vframe);
+            if (++vframe >= vp.drop.frames) vehicle = Vehicle::Road, vlift = 0;
+            break;
+        case Vehicle::Rocket:
+            // Flying on, the frame count stops: every frame of the ride is alike.
+            vlift = vframe < vp.rise.frames ? vp.rise.at(vframe) : vp.rocketY;
+            if (vframe < vp.rise.frames) ++vframe;
+            break;
+        case Vehicle::RocketDown:
+            vlift = vp.fall.at(vframe);
+            if (++vframe >= vp.fall.frames) vehicle = Vehicle::Road, vlift = 0;
+            break;
+    }
     if (z != zTarget) {
         const float d = zTarget - z;
         z = std::fabs(d) <= RiderModel::kLaneStep ? zTarget : z + std::copysign(RiderModel::kLaneStep, d);
@@ -72,7 +103,7 @@ void RiderState::advance(const FlightProfile& profile) {
 }
 
 eng::Aabb RiderState::box() const {
-    const float cy = y + lift;
+    const float cy = height();
     return {{x - RiderModel::kHalfX, cy - RiderModel::kHalfY, z - RiderModel::kHalfZ},
             {x + RiderModel::kHalfX, cy + RiderModel::kHalfY, z + RiderModel::kHalfZ}};
 }
@@ -85,6 +116,8 @@ std::uint64_t RiderState::key() const {
                                (static_cast<std::uint64_t>((flight + 1) & 0x7f) << 48);
     // The lift follows from the flight frame except at the very start: mix it in.
     std::uint64_t k = pose ^ (q(lift) * 0x9E3779B97F4A7C15ull);
+    k ^= (static_cast<std::uint64_t>(vehicle) * 256 + static_cast<std::uint64_t>(std::min(vframe, 255))) *
+         0xC2B2AE3D27D4EB4Full;
     k ^= k >> 31;
     k *= 0xBF58476D1CE4E5B9ull;
     return k ^ (k >> 29);

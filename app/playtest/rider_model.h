@@ -26,6 +26,33 @@ struct RiderModel {
     static constexpr float kProbeAhead = 11;     // the forward probe, ahead of the volume's centre
     static constexpr float kProbeLength = 40;
     static constexpr float kProbeY = 8;
+    static constexpr float kRocketSpeed = 20;
+    // The vehicle head's roof probes, from the volume's centre along the
+    // course (docs/rider.md): two rays 32 down from 16 up, 30 ahead and 14
+    // behind, while on a roof; one 24 down from 12 up over the middle while
+    // dropping, which lands on a roof.
+    static constexpr float kRoofProbeAhead = 30, kRoofProbeBehind = -14;
+    static constexpr float kRoofProbeY = 16, kRoofProbeLength = 32;
+    static constexpr float kLandProbeY = 12, kLandProbeLength = 24;
+};
+
+// Where the vehicle head ("v") is: on the road, climbing a ramp, on a roof,
+// dropping off one, on a rocket (going up and flying), coming down from it.
+enum class Vehicle : std::uint8_t { Road, Climb, Roof, Drop, Rocket, RocketDown };
+
+// The vehicle head's lift frame by frame through its clips (rider/vhead at
+// the riding pace): up a ramp, off a roof, up on a rocket, down from it.
+// Each ends on the frame the clip's event changes the rider's state.
+struct VehicleProfile {
+    static constexpr int kMax = 64;
+    struct Clip {
+        float lift[kMax] = {};
+        int frames = 0;
+        float at(int i) const { return frames == 0 ? 0 : lift[i < frames ? i : frames - 1]; }
+    };
+    Clip climb, drop, rise, fall;
+    float roofY = 46;    // the lift on a roof
+    float rocketY = 50;  // the lift of a rocket ride
 };
 
 // A high jump (a rocket stand's gate sends the rider up while rocket rides
@@ -54,9 +81,16 @@ struct RiderState {
     float lift = 0;     // the scooter's own height (a high jump), added to y
     int flight = -1;    // the frame of a high jump the next frame is (FlightProfile), -1: none
                         // (a lift left over then comes down kSettleStep a frame)
+    Vehicle vehicle = Vehicle::Road;
+    int vframe = 0;     // frames into the vehicle head's clip
+    float vlift = 0;    // the vehicle head's lift (roofs, rockets), added to y
 
     bool settled() const { return z == zTarget; }
     bool keysTaken() const { return flight < 0 || flight >= FlightProfile::kControlFrom; }
+    bool onRocket() const { return vehicle == Vehicle::Rocket || vehicle == Vehicle::RocketDown; }
+    bool upOnVehicle() const { return vehicle == Vehicle::Roof || vehicle == Vehicle::Drop || vehicle == Vehicle::Climb; }
+    float speed(const FlightProfile& f) const;
+    float height() const { return y + lift + vlift; }  // the volume's centre above the road
     bool atRideHeight() const { return colltime == 0; }
 
     // Presses a key before the next frame; false when it would do nothing
@@ -65,7 +99,9 @@ struct RiderState {
     bool press(Action a);
     // One frame: forward, across, the counter, a high jump's next frame or
     // the way down after one was cut short.
-    void advance(const FlightProfile& flightProfile);
+    void advance(const FlightProfile& flightProfile, const VehicleProfile& vehicleProfile);
+    // The vehicle head's changes of state, as the planner sees them happen.
+    void startVehicle(Vehicle v) { vehicle = v, vframe = 0; }
 
     eng::Aabb box() const;
     std::uint64_t key() const;  // for the planner's table; x is not part of it

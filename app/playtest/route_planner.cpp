@@ -10,6 +10,8 @@ constexpr int kCoinScore = 10;
 constexpr int kPickupScore = 30;
 constexpr int kGoalScore = 200;  // what the mission counts comes before coins
 constexpr int kKeyCost = 1;
+// A jump ramp is worth the coins its high jump flies over: missions count them.
+constexpr int kRampScore = 200;
 constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
 constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
 // A high jump covers the horizon slowly; this many frames are looked at, at most.
@@ -24,6 +26,8 @@ bool between(float v, float lo, float hi) { return v >= lo && v <= hi; }
 RoutePlanner::RoutePlanner(PlannerSettings s) : settings_(s), table_(kTableSize) {
     settings_.step = std::max(settings_.step, 1);
     reach_.reserve(1024);
+    others_.reserve(1024);
+    roofs_.reserve(64);
 }
 
 std::size_t RoutePlanner::firstAt(float x) const {
@@ -51,7 +55,12 @@ RoutePlanner::Slot* RoutePlanner::find(std::uint64_t key) {
 }
 
 Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, long long frame) {
-    things_ = things;
+    // Roofs lie under long stretches of the way: kept apart, the frame by
+    // frame checks of everything else do not walk over them.
+    others_.clear();
+    roofs_.clear();
+    for (const Thing& t : things) (t.kind == ThingKind::Roof ? roofs_ : others_).push_back(t);
+    things_ = others_;
     reach_.clear();
     float furthest = -1e30f;
     for (const Thing& t : things_) reach_.push_back(furthest = std::max(furthest, t.box.max.x + settings_.margin));
@@ -102,8 +111,8 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
         } else {
             v.reach = std::min(static_cast<int>(n.x - startX_), static_cast<int>(horizonUnits_) - 1);
         }
-        v.score += got.goals * kGoalScore + got.coins * kCoinScore + got.pickups * kPickupScore -
-                   (a == Action::None ? 0 : kKeyCost);
+        v.score += got.goals * kGoalScore + got.coins * kCoinScore + got.pickups * kPickupScore +
+                   got.ramps * kRampScore - (a == Action::None ? 0 : kKeyCost);
         v.coins += got.coins;
         v.first = a;
         if (v.better(best)) best = v;  // ties keep the earlier: waiting comes first
@@ -117,21 +126,56 @@ bool RoutePlanner::passes(const Thing& goal, const RiderState& s) {
     return goal.pass == GoalPass::Raised ? s.y > RiderModel::kRideY : s.y < RiderModel::kRideY;
 }
 
+bool RoutePlanner::roofUnder(float px, float z, float fromY, float length) const {
+    for (const Thing& t : roofs_) {
+        if (t.box.min.x > px) break;
+        if (t.box.max.x >= px && between(z, t.box.min.z, t.box.max.z) && t.box.max.y < fromY &&
+            t.box.max.y >= fromY - length)
+            return true;
+    }
+    return false;
+}
+
+void RoutePlanner::roofCheck(RiderState& s) const {
+    const float base = s.lift + s.vlift;  // the scooter's height above the road
+    const auto probe = [&](float ahead, float up, float length) {
+        return roofUnder(s.x + ahead, s.z, base + up, length);
+    };
+    if (s.vehicle == Vehicle::Roof) {
+        if (!probe(RiderModel::kRoofProbeAhead, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength) &&
+            !probe(RiderModel::kRoofProbeBehind, RiderModel::kRoofProbeY, RiderModel::kRoofProbeLength))
+            s.startVehicle(Vehicle::Drop);
+    } else if (s.vehicle == Vehicle::Drop) {
+        if (probe(0, RiderModel::kLandProbeY, RiderModel::kLandProbeLength)) s.startVehicle(Vehicle::Roof);
+    }
+}
+
 bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const {
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
-        s.advance(flight_);
+        s.advance(flight_, vehicle_);
         ++frame;
         const std::size_t from = firstAt(s.x - RiderModel::kHalfX);
         if (crashes(before, s, from)) return false;
         const eng::Aabb me = s.box();
+        roofCheck(s);
         for (std::size_t k = from; k < things_.size(); ++k) {
             const Thing& t = things_[k];
             if (t.box.min.x > s.x + RiderModel::kHalfX) break;
             if (t.kind == ThingKind::Solid) continue;
+            // The vehicle head's gates: the foot of a ramp onto a roof, a rocket's start and end.
+            if (t.kind == ThingKind::Climb || t.kind == ThingKind::Rocket) {
+                if (s.vehicle == Vehicle::Road && me.overlaps(t.box))
+                    s.startVehicle(t.kind == ThingKind::Climb ? Vehicle::Climb : Vehicle::Rocket);
+                continue;
+            }
             if (t.kind == ThingKind::Launch || t.kind == ThingKind::Calm) {
                 if (!me.overlaps(t.box)) continue;
-                if (t.kind == ThingKind::Launch && s.flight < 0) s.flight = 0;
+                if (t.kind == ThingKind::Calm && s.vehicle == Vehicle::Rocket) s.startVehicle(Vehicle::RocketDown);
+                if (t.kind == ThingKind::Launch && s.flight < 0) {
+                    s.flight = 0;
+                    ++got.ramps;
+                }
                 if (t.kind == ThingKind::Calm) {
                     s.jumpLock = std::max(s.jumpLock, kCalmFrames);
                     s.duckLock = std::max(s.duckLock, kCalmFrames);
@@ -156,13 +200,15 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const
 }
 
 bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, std::size_t from) const {
+    // Climbing onto a roof, nothing stops the rider.
+    if (after.vehicle == Vehicle::Climb) return false;
     const float m = settings_.margin;
     const eng::Aabb me = after.box();
     const float probeFrom = after.x + RiderModel::kProbeAhead;
     const float probeTo = probeFrom + RiderModel::kProbeLength;
     // In the air too: the probe goes up with the scooter, at the volume's height.
     const bool probing = after.atRideHeight();
-    const float probeY = RiderModel::kProbeY + after.lift;
+    const float probeY = RiderModel::kProbeY + after.lift + after.vlift;
     for (std::size_t k = from; k < things_.size(); ++k) {
         const Thing& t = things_[k];
         if (t.box.min.x - m > probeTo) break;

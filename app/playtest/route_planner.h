@@ -15,12 +15,14 @@
 
 namespace app::playtest {
 
-// Launch: a rocket stand's gate, which sends the rider into a high jump.
-// Calm: a rocket ride's end gate, after which the rider's pose takes no jump
-// or duck for a moment.
-// Goal: what the mission being played counts (a pickup of its kind, or a
-// marker to jump over or duck under).
-enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Calm, Goal };
+// Launch: a jump ramp, which sends the rider into a high jump. Climb: the
+// foot of a ramp onto a roof. Roof: a vehicle roof, ridden while the roof
+// probes find it. Rocket: a rocket stand's gate, where a rocket ride starts.
+// Calm: a rocket ride's end gate, where it comes down, after which the
+// rider's pose takes no jump or duck for a moment. Goal: what the mission
+// being played counts (a pickup of its kind, or a marker to jump over or
+// duck under).
+enum class ThingKind : std::uint8_t { Solid, Coin, Pickup, Launch, Climb, Roof, Rocket, Calm, Goal };
 
 // How the rider must pass a goal: touch it, or go by its lane raised (a
 // jump over a marked barrier) or lowered (a duck under one).
@@ -56,6 +58,7 @@ public:
     // a way found now is still there to choose a frame later.
     Plan plan(const RiderState& start, std::span<const Thing> things, long long frame = 0);
     void setFlight(const FlightProfile& f) { flight_ = f; }
+    void setVehicle(const VehicleProfile& v) { vehicle_ = v; }
     const PlannerSettings& settings() const { return settings_; }
 
 private:
@@ -76,11 +79,15 @@ private:
     Value solve(int decision, const RiderState& s, int frame);
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
     struct Gains {
-        int coins = 0, pickups = 0, goals = 0;
+        int coins = 0, pickups = 0, ramps = 0, goals = 0;
     };
     bool ride(RiderState& s, int& frame, int frames, Gains& got) const;
     static bool passes(const Thing& goal, const RiderState& s);
     bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
+    // On a roof or dropping off one: whether the roof probes still find one.
+    void roofCheck(RiderState& s) const;
+    // A roof under (px, z) within `length` below `fromY`.
+    bool roofUnder(float px, float z, float fromY, float length) const;
     // The first thing that is not wholly behind x (everything before it is).
     std::size_t firstAt(float x) const;
     // Whether anything lies where a jump or a duck pressed at x would act.
@@ -90,10 +97,13 @@ private:
 
     PlannerSettings settings_;
     FlightProfile flight_;
+    VehicleProfile vehicle_;
     int firstStep_ = 1;  // frames to the second decision
     float startX_ = 0;
     float horizonUnits_ = 0;
-    std::span<const Thing> things_;
+    std::span<const Thing> things_;  // all but the roofs, sorted by box.min.x
+    std::vector<Thing> others_;
+    std::vector<Thing> roofs_;      // sorted by box.min.x
     std::vector<float> reach_;  // the furthest max.x of things_[0..i]
     std::vector<Slot> table_;
     std::uint32_t generation_ = 0;

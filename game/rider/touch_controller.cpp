@@ -57,7 +57,7 @@ void TouchController::buildScooter() {
         moto = eng::ObjRef(m);
         if (eng::GameObject* t = triger.get()) {
             t->setParent(m);
-            t->setLocalPosition({7, 16, 22});
+            t->setLocalPosition(kTrigerPos);
             t->setLocalEuler({0, 0, 0});
             t->setLocalScale({1, 1, 1});
         }

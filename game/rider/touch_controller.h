@@ -17,6 +17,9 @@ public:
 
     static constexpr int kUnsetThreshold = 32;  // until the screen size is read
     static constexpr float kSideProbeLength = 40;
+    // Where the vehicle head's roof probe sits on the scooter model: ahead of
+    // the scooter (the model's +x), clear of the rider's own volumes.
+    static constexpr eng::Vec3 kTrigerPos{30, 16, 0};
 
     // Set in the scene.
     eng::CompRef<eng::AudioSource> swso;  // swipe sound

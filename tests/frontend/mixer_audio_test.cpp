@@ -1,6 +1,7 @@
 // Sound through SDL_mixer: voices play, stop and change volume; a clip the
-// scene starts while it loads plays once the clips are made; a machine
-// without a sound device is silent with one line saying so.
+// scene starts while it loads plays once the clips are made (on the worker
+// thread, taken when the frame loop asks); a machine without a sound device
+// is silent with one line saying so.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,24 @@ TEST(MixerAudioTest, VoicesPlayStopAndStartOnceTheClipsAreMade) {
     for (int v : voices) audio.stop(v);
 }
 
+TEST(MixerAudioTest, ClipsMadeOnTheWorkerPlayOnceTaken) {
+    fetest::useHeadlessSdl();
+    fe::MixerAudio audio;
+    ASSERT_TRUE(audio.hasDevice());
+    audio.startLoading(demoSounds());
+    const int early = audio.play("demo/loop", 0.5f, true);
+    EXPECT_TRUE(audio.playing(early));  // waiting for its clip
+    eng::DataError err;
+    while (!audio.loaded()) ASSERT_TRUE(audio.finishLoading(false, err)) << err.str();
+    EXPECT_TRUE(audio.playing(early));
+    const int chime = audio.play("demo/chime", 1.0f, false);
+    EXPECT_TRUE(audio.playing(chime));
+
+    // Made again while a voice plays: the old clip stops cleanly, the new one plays.
+    ASSERT_TRUE(audio.load(demoSounds(), err)) << err.str();
+    EXPECT_TRUE(audio.playing(audio.play("demo/loop", 0.5f, true)));
+}
+
 TEST(MixerAudioTest, WithoutASoundDeviceTheGameIsSilentAndSaysItOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing::internal::CaptureStderr();
@@ -79,6 +98,11 @@ TEST(MixerAudioTest, ABrokenSoundDescriptionStopsTheStart) {
     ASSERT_TRUE(eng::parseDocument("sound bad wave=sine length=1", "bad.sounds", items, err));
     std::map<std::string, eng::DataNode> sounds{{"bad", items[0]}};
     EXPECT_FALSE(audio.load(sounds, err));
+    EXPECT_EQ(err.str().rfind("bad.sounds:1:", 0), 0u) << err.str();
+    // Made on the worker, the mistake shows when the clips are taken.
+    audio.startLoading(sounds);
+    err = {};
+    EXPECT_FALSE(audio.finishLoading(true, err));
     EXPECT_EQ(err.str().rfind("bad.sounds:1:", 0), 0u) << err.str();
 }
 

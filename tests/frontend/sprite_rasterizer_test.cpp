@@ -1,5 +1,6 @@
 // The game's pictures are drawn from their descriptions: the ticked box has
-// ink where its tick runs, every description of the game draws, and a
+// ink where its tick runs, every description of the game draws, every kind
+// of shape, mark and fill draws the same pixels as it always has, and a
 // mistake in one names its file and line.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -119,6 +120,65 @@ TEST_F(SpriteRasterizerTest, EverySpriteOfTheGameDrawsAtItsSizeAndTwice) {
         int ink = 0;
         for (std::size_t k = 3; k < b.pixels.size(); k += 4) ink += b.pixels[k] > 128;
         EXPECT_GT(ink, b.width * b.height / 20) << path << " is nearly empty";
+    }
+}
+
+// FNV-1a over the size and the pixels.
+std::uint64_t pixelHash(const Bitmap& b) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto add = [&h](std::uint8_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    for (int v : {b.width, b.height})
+        for (int k = 0; k < 4; ++k) add(static_cast<std::uint8_t>(v >> (8 * k)));
+    for (std::uint8_t v : b.pixels) add(v);
+    return h;
+}
+
+// Every shape, mark, gradient and direction, with borders, insets, shadows
+// and texts, at the scales the game draws: any change to how a picture is
+// drawn shows here as a changed hash. The hashes were taken from the
+// rasteriser as it drew the game's first pictures.
+TEST_F(SpriteRasterizerTest, EveryKindOfPictureKeepsItsPixels) {
+    struct Case {
+        const char* text;
+        float scale;
+        std::uint64_t hash;
+    } cases[] = {
+        {"sprite a size=64,48 color=#ff8000", 2, 0xcdb779e6f360f3e5ull},
+        {"sprite a size=64,48 color=#ff8000 color2=#0040ff", 2, 0x39329b41383195e5ull},
+        {"sprite a size=64,48 color=#ff8000 color2=#0040ff gradient=horizontal border=#102030 borderWidth=3", 2, 0xeb1eaed4d0a760d5ull},
+        {"sprite a size=64,64 shape=circle color=#ffffff color2=#203040 gradient=radial border=#000000 borderWidth=4 shadow=#00000055", 2, 0xef6bb25c5e6e5485ull},
+        {"sprite a size=96,72 shape=rounded radius=20 color=#ffb43a color2=#f08a12 border=#ffffff borderWidth=4 shadow=#00000055 inset=4", 2, 0x3201f5f301a7fff9ull},
+        {"sprite a size=51,37 shape=rounded color=#44aa44", 1.5, 0x3f6fe225ec8780e0ull},
+        {"sprite a size=64,64 shape=star color=#ffe066 color2=#ffb000 border=#c47a00 borderWidth=3", 2, 0xe8408b05b8cb8921ull},
+        {"sprite a size=64,64 shape=star points=7 inner=0.6 color=#ffe066", 1, 0xd0ba1340b9811659ull},
+        {"sprite a size=64,64 shape=coin color=#ffd84a color2=#e3a21c border=#a8700c borderWidth=4", 2, 0xbb6528973533c6cfull},
+        {"sprite a size=80,64 shape=arrow dir=right color=#ffffff border=#2d3a4f borderWidth=4", 2, 0x7fc35c5ff34c4c85ull},
+        {"sprite a size=80,64 shape=arrow dir=left color=#ffffff border=#2d3a4f borderWidth=4", 1, 0x72289c6750c05039ull},
+        {"sprite a size=64,80 shape=arrow dir=up color=#ffffff color2=#808080", 2, 0xd0142869836ebb35ull},
+        {"sprite a size=64,80 shape=arrow dir=down color=#ffffff", 2, 0x50416b654b7cb99dull},
+        {"sprite a size=64,64 shape=check color=#22a447", 2, 0x61ed5aeb9c38d224ull},
+        {"sprite a size=96,64 shape=ticket radius=10 color=#ff6b6b color2=#ffffff border=#b83232 borderWidth=3", 2, 0x765f2c9162f2a22dull},
+        {"sprite a size=64,64 shape=slice color=#ffd75e color2=#d98a3a border=#a85a1c borderWidth=3 dots=#d2402f", 2, 0x15816597241c31ecull},
+        {"sprite a size=56,64 shape=shield color=#5aa9ff color2=#2f6fd6 border=#ffffff borderWidth=3 shadow=#00000060", 2, 0x3ea852ba50fe35e1ull},
+        {"sprite a size=64,64 shape=none mark=dot markColor=#ff0000", 1, 0x6d52301d559480e5ull},
+        {"sprite a size=64,64 shape=rounded radius=12 color=#ffffff border=#3b4558 borderWidth=5 mark=check markColor=#22a447", 2, 0x53815076882b9d3bull},
+        {"sprite a size=64,64 shape=circle color=#ff5a4e mark=cross markColor=#ffffff markScale=0.7", 2, 0x470eb37e5dfb937dull},
+        {"sprite a size=96,96 shape=circle color=#ffffff mark=pause markColor=#2d3a4f markScale=0.8 shadow=#00000055", 2, 0x9b4c4155e7b41dd5ull},
+        {"sprite a size=96,96 shape=circle color=#4cd264 mark=play markColor=#ffffff markScale=0.75", 2, 0x0b653dea437e509dull},
+        {"sprite a size=48,48 shape=circle color=#4cd264 mark=plus markColor=#ffffff markScale=0.6 markWidth=0.22", 2, 0xc6a1e4657e1ca205ull},
+        {"sprite a size=48,48 shape=rect color=#4cd264 mark=minus markColor=#ffffff", 1, 0xa7590134daf1cc65ull},
+        {"sprite a size=64,64 shape=circle color=#8a96ad mark=clock markColor=#ffffff markScale=0.6", 2, 0x9df0f11e3e2a8532ull},
+        {"sprite a size=104,104 shape=circle color=#5aa9ff color2=#2f6fd6 border=#ffffff borderWidth=5 mark=scooter markColor=#ffffff markScale=0.62", 2, 0xfbf899f1541df3eeull},
+        {"sprite a size=64,64 shape=circle color=#5aa9ff border=#ffffff borderWidth=4 text=\"A\" textColor=#ffffff textSize=0.55 bold=1", 2, 0x36b600bba36753feull},
+        {"sprite a size=48,64 shape=none text=\"7\" textColor=#ffd84a textSize=0.95 bold=1 textBorder=#7a3e00 textBorderWidth=3", 2, 0x4e5bdb731fd287c0ull},
+        {"sprite a size=160,48 shape=rounded color=#1b2540 text=\"Пуск 開始\" textColor=#ffffff textSize=0.5 textDy=2 han=0", 2, 0x455467d06b75731eull},
+    };
+    fe::SpriteRasterizer raster(fonts_);
+    for (const Case& c : cases) {
+        Bitmap b;
+        eng::DataError err;
+        ASSERT_TRUE(raster.draw(parseOne(c.text), c.scale, b, err)) << c.text << ": " << err.str();
+        EXPECT_EQ(pixelHash(b), c.hash) << c.text << " at " << c.scale;
     }
 }
 

@@ -3,6 +3,7 @@
 // course without crashing, and a crash is told with what was hit and where.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/physics/volume.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
+#include "game/core/class_values.h"
+#include "game/rider/char_collider_controller.h"
 
 namespace {
 
@@ -60,6 +63,15 @@ protected:
         return b;
     }
 
+    // Lays a jump ramp in the middle lane, `across` times as wide as a lane's.
+    eng::GameObject* kicker(float x, float across = 1) {
+        eng::GameObject* k = rt().world.instantiate(*rt().resources.prefab("items/kicker"), road_);
+        k->setWorldPosition({x, 0, 0});
+        k->setLocalScale({1, 1, across});
+        k->setActive(true);
+        return k;
+    }
+
     pt::RiderState seen() {
         pt::CourseView v;
         v.look(rt(), 0);
@@ -98,7 +110,7 @@ TEST_F(RunScene, TheRiderModelFollowsTheRealRider) {
             }
         }
         rt().step();
-        model.advance(noFlight);
+        model.advance(noFlight, pt::VehicleProfile{});
         const pt::RiderState real = seen();
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
         ASSERT_NEAR(model.z, real.z, 1e-3) << "frame " << f;
@@ -112,9 +124,9 @@ TEST_F(RunScene, TheRiderModelFollowsTheRealRider) {
     }
 }
 
-TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
-    // b48's start gate stands at row 2; the rider rides into it in the middle lane.
-    lay("b48", 4300, 1);
+TEST_F(RunScene, AHighJumpFromAJumpRampGoesAsTheModelSays) {
+    // The rider rides onto the ramp in the middle lane.
+    kicker(4460);
     pt::CourseView v;
     pt::RiderState model;
     bool flying = false;
@@ -133,7 +145,7 @@ TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
             }
             continue;
         }
-        model.advance(v.flight());
+        model.advance(v.flight(), v.vehicle());
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
         ASSERT_NEAR(model.lift, real.lift, 1e-3) << "frame " << f;
         ASSERT_EQ(model.keysTaken(), v.rider().controllable) << "frame " << f;
@@ -144,14 +156,12 @@ TEST_F(RunScene, AHighJumpFromARocketGateGoesAsTheModelSays) {
     EXPECT_EQ(checked, pt::FlightProfile::kFrames);
 }
 
-// Lane keys around a high jump: one just before the gate, so the jump starts
+// Lane keys around a high jump: one just before the ramp, so the jump starts
 // half way across and the scooter goes on to its lane in the air, and one on
 // the way down, after which the scooter comes down on its own.
 TEST_F(RunScene, LaneKeysAroundAHighJumpGoAsTheModelSays) {
-    // b48's start gate stands at row 2, across the road; the left lane is
-    // free up to row 10, where the rider is back in the middle.
-    eng::GameObject* block = lay("b48", 4300, 1);
-    const float gate = block->child("rocky")->get<eng::Volume>()->worldBox().min.x;
+    // A ramp across the whole road; nothing else on it.
+    const float gate = kicker(4460, 3.7f)->get<eng::Volume>()->worldBox().min.x;
     rt().step();  // the scooter model is built in the first frame
     const eng::GameObject* moto = rt().world.findRoot("rider")->find("h/v/s/chr/vhr/moto");
     ASSERT_NE(moto, nullptr);
@@ -178,7 +188,7 @@ TEST_F(RunScene, LaneKeysAroundAHighJumpGoAsTheModelSays) {
         }
         rt().step();
         if (!following) continue;
-        model.advance(v.flight());
+        model.advance(v.flight(), v.vehicle());
         v.look(rt(), 0);
         const pt::RiderState real = v.rider().state;
         ASSERT_FLOAT_EQ(model.x, real.x) << "frame " << f;
@@ -232,7 +242,9 @@ TEST(Autopilot, RidesTheCourseAndTakesCoins) {
     const pt::AutopilotStats stats = bot.stats(session->rt());
     EXPECT_TRUE(stats.crashes.empty()) << log.str();
     EXPECT_EQ(stats.runs, 1);
-    EXPECT_NEAR(stats.distance, kFrames * 11.0, 11.0);
+    // Riding all along: at 11 a frame, less the slow high jumps from jump
+    // ramps, more on rockets.
+    EXPECT_NEAR(stats.distance, kFrames * 11.0, kFrames * 11.0 * 0.1);
     EXPECT_GT(stats.coins, 100);
     EXPECT_GT(stats.framesRiding, kFrames * 9 / 10);
 }
@@ -279,5 +291,72 @@ TEST(Soak, MemoryMayNotGrowAfterTheFirstMinute) {
     for (const Case& c : cases) EXPECT_EQ(pt::judgeSoak(c.samples, o).steady, c.steady) << c.samples.back().resident;
     EXPECT_GT(pt::residentBytes(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Runs the autopilot on a course; counts the rides onto roofs and rockets.
+struct VehicleRides {
+    int roofs = 0;
+    int rockets = 0;
+};
+
+VehicleRides rideWithTheAutopilot(eng::Runtime& rt, pt::Autopilot& bot, long long frames,
+                                  const std::function<bool()>& done = {}) {
+    VehicleRides rides;
+    rt.addFrameObserver(bot);
+    int last = 0;
+    for (long long f = 0; f < frames; ++f) {
+        rt.step();
+        const int v = rt.context<game::ClassValues>().vState;
+        if (v != last && v == 2 && last == 1) ++rides.roofs;
+        if (v != last && v == 4) ++rides.rockets;
+        last = v;
+        if (done && done()) break;
+    }
+    rt.removeFrameObserver(bot);
+    return rides;
+}
+
+TEST(Autopilot, RidesUpRampsOntoRoofsAndRidesRockets) {
+    eng::MemoryStore store;
+    std::string error;
+    auto session = runScene(store, 5, error);
+    ASSERT_TRUE(session) << error;
+    std::ostringstream log;
+    pt::AutopilotSettings s;
+    s.log = &log;
+    pt::Autopilot bot(s);
+    const VehicleRides rides = rideWithTheAutopilot(session->rt(), bot, 18000);
+    EXPECT_TRUE(bot.stats(session->rt()).crashes.empty()) << log.str();
+    EXPECT_GT(rides.roofs, 0);
+    EXPECT_GT(rides.rockets, 0);
+}
+
+// The two ramp missions (17: two jump ramps, 26: three) are met by riding.
+class RampMission : public ::testing::TestWithParam<int> {};
+
+TEST_P(RampMission, IsMetByRidingOverJumpRamps) {
+    eng::MemoryStore store;
+    store.setInt("missid", GetParam());
+    std::string error;
+    auto session = runScene(store, 2, error);
+    ASSERT_TRUE(session) << error;
+    eng::Runtime& rt = session->rt();
+    rt.step();  // the rider's volume reads its mission as it starts
+    const auto* col = rt.world.findRoot("rider")->find("h/v/s/chr/col")->get<game::CharColliderController>();
+    ASSERT_EQ(col->mype, 8);
+    std::ostringstream log;
+    pt::AutopilotSettings s;
+    s.log = &log;
+    pt::Autopilot bot(s);
+    rideWithTheAutopilot(rt, bot, 36000, [&] { return col->ramp >= col->hdf; });
+    EXPECT_EQ(col->ramp, col->hdf);
+    EXPECT_EQ(rt.context<game::ClassValues>().runtype, -9) << "the mission is complete";
+    EXPECT_TRUE(bot.stats(rt).crashes.empty()) << log.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, RampMission, ::testing::Values(17, 26));
 
 }  // namespace

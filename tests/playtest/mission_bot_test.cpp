@@ -2,10 +2,6 @@
 // fresh profile (mission chosen, nothing else) and must reach the success
 // panel within kFrameLimit frames; "mm" moves on, the run's record and coins
 // are stored, and the map then shows the next stop as the current one.
-//
-// The two ramp missions (17 and 26) need the roofs the ramps lead onto: the
-// autopilot rides round ramps until rooftops can be ridden, so they are
-// skipped, with the reason.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,8 +27,6 @@ class BotWinsMission : public ::testing::TestWithParam<int> {};
 
 TEST_P(BotWinsMission, FromAFreshProfile) {
     const int mission = GetParam();
-    if (game::missionGoal(mission).kind == game::kMissionRamps)
-        GTEST_SKIP() << "mission " << mission << ": ramps lead onto roofs, which cannot be ridden yet";
     eng::MemoryStore store;
     store.setInt("missid", mission);
     app::SessionConfig sc;

@@ -30,10 +30,6 @@ protected:
     eng::GameObject* overheadBar(float ahead) {
         return placeVolume("bar", "engel", {riderX() + ahead, 22.5f, 0}, {20, 35, 26});
     }
-    void key(eng::Key k) {
-        rt().input.pressKey(k);
-        step();
-    }
 };
 
 struct HeightCase {
@@ -204,14 +200,21 @@ TEST_F(CollisionTest, VehiclePickupsReachTheVehicleHeadAndTheModel) {
     startRun();
     MessageSpy& head = spyOn(at("h/v"));
     MessageSpy& moto = spyOn(model());
-    values().vState = 4;  // the vehicle head's answer to a rocket, which it is not here to give
-    placeVolume("up", "upbs", {riderX() + 40, 8, 0}, {10, 10, 10});
-    placeVolume("rk", "rocky", {riderX() + 120, 8, 0}, {10, 10, 10});
-    placeVolume("nrk", "norocky", {riderX() + 200, 8, 0}, {10, 10, 10});
-    placeVolume("tra", "track", {riderX() + 280, 8, 0}, {10, 10, 10});
-    step(30);
-    EXPECT_EQ(head.log, (std::vector<std::string>{"SetUpTrain", "SetHigherRocket", "NoHigherRocket"}));
-    EXPECT_EQ(moto.of("SetChAnim"), (std::vector<int>{20, 21}));
+    // Tall, as the gates are: the rocket lifts the rider before the end gate.
+    placeVolume("rk", "rocky", {riderX() + 40, 60, 0}, {10, 120, 10});
+    placeVolume("nrk", "norocky", {riderX() + 160, 60, 0}, {10, 120, 10});
+    placeVolume("tra", "track", {riderX() + 240, 8, 0}, {10, 10, 10});
+    // Past where the rider is back on the road.
+    placeVolume("up", "upbs", {riderX() + 700, 8, 0}, {10, 10, 10});
+    step(80);
+    std::vector<std::string> sent;  // the head's own clip events aside
+    for (const std::string& m : head.log)
+        if (m == "SetHigherRocket" || m == "NoHigherRocket" || m == "SetUpTrain") sent.push_back(m);
+    EXPECT_EQ(sent, (std::vector<std::string>{"SetHigherRocket", "NoHigherRocket", "SetUpTrain"}));
+    const std::vector<int> codes = moto.of("SetChAnim");
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], 20);
+    EXPECT_EQ(codes[1], 21);
     EXPECT_EQ(values().runtype, 0);
 }
 

@@ -41,6 +41,7 @@ public:
         b.message<&MessageSpy::SetHigherRocket>("SetHigherRocket");
         b.message<&MessageSpy::NoHigherRocket>("NoHigherRocket");
         b.message<&MessageSpy::CheckMovable>("CheckMovable");
+        b.message<&MessageSpy::PlayBusHorn>("PlayBusHorn");
         b.message<&MessageSpy::DisableMotoAnim>("DisableMotoAnim");
     }
 
@@ -63,6 +64,7 @@ public:
     void SetHigherRocket() { log.push_back("SetHigherRocket"); }
     void NoHigherRocket() { log.push_back("NoHigherRocket"); }
     void CheckMovable() { log.push_back("CheckMovable"); }
+    void PlayBusHorn() { log.push_back("PlayBusHorn"); }
     void DisableMotoAnim() { log.push_back("DisableMotoAnim"); }
 
     // The integer arguments of one message, in order.
@@ -148,6 +150,12 @@ protected:
     }
 
     float riderX() { return rider()->localPosition().x; }
+
+    // A key down for the next frame, then that frame.
+    void key(eng::Key k) {
+        rt().input.pressKey(k);
+        step();
+    }
 
     std::uint64_t seed = 7;
     int screenW = 1280;

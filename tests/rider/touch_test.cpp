@@ -47,10 +47,6 @@ protected:
         feed({Gesture::Move, 640 + dx, 360 + dy});
         feed({Gesture::End, 640 + dx, 360 + dy});
     }
-    void key(eng::Key k) {
-        rt().input.pressKey(k);
-        step();
-    }
     std::vector<int> codes() { return spyOn(scooter()).of("SetStrip"); }
     void nameSounds() {
         rider()->child("swso")->get<eng::AudioSource>()->clip.path = "test/swipe";
