@@ -30,9 +30,9 @@ constexpr WantedFile kCjkBold{"NotoSansCJK-Bold.ttc", "fonts-noto-cjk", false};
 constexpr const char* kCjkFamilies[] = {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
 
 // Finds the wanted file names below the folders (first match wins).
-std::map<std::string, std::string> findFiles(const std::vector<std::string>& folders) {
+std::map<std::string, std::string> findFiles(const std::vector<std::string>& folders,
+                                             const std::vector<std::string>& names) {
     std::map<std::string, std::string> found;
-    const std::string names[] = {kSans.name, kSansBold.name, kCjk.name, kCjkBold.name};
     for (const std::string& folder : folders) {
         std::error_code ec;
         if (!fs::is_directory(folder, ec)) continue;
@@ -125,7 +125,10 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
         front[1].push_back(regular);
     }
 
-    const std::map<std::string, std::string> found = findFiles(folders);
+    folders_ = folders;
+    scriptFamilies_.clear();
+    const std::map<std::string, std::string> found =
+        findFiles(folders, {kSans.name, kSansBold.name, kCjk.name, kCjkBold.name});
     std::string missing;
     for (const WantedFile* w : {&kSans, &kCjk})
         if (!found.count(w->name)) missing += std::string(missing.empty() ? "" : ", ") + w->name + " (Debian package " + w->package + ")";
@@ -194,6 +197,32 @@ bool FontChain::open(const std::vector<std::string>& extra, const std::vector<st
         error = "no font could be opened";
         return false;
     }
+    return true;
+}
+
+bool FontChain::addScriptFont(const std::string& family, std::string& error) {
+    if (std::find(scriptFamilies_.begin(), scriptFamilies_.end(), family) != scriptFamilies_.end()) return true;
+    const std::string regularName = family + "-Regular.ttf", boldName = family + "-Bold.ttf";
+    const std::map<std::string, std::string> found = findFiles(folders_, {regularName, boldName});
+    const auto regular = found.find(regularName);
+    if (regular == found.end()) {
+        std::string where;
+        for (const std::string& f : folders_) where += (where.empty() ? "" : ", ") + f;
+        error = "the font " + regularName + " that a language of data/texts/languages.list names is not installed (looked in " +
+                where + ")";
+        return false;
+    }
+    const auto bold = found.find(boldName);
+    const int r = addFace(regular->second, 0, false, error);
+    if (r < 0) return false;
+    const int b = addFace(bold != found.end() ? bold->second : regular->second, 0, true, error);
+    if (b < 0) return false;
+    if (bold == found.end()) TTF_SetFontStyle(faces_[b].font, TTF_STYLE_BOLD);
+    for (auto& chain : chains_) {
+        chain[0].push_back(r);
+        chain[1].push_back(b);
+    }
+    scriptFamilies_.push_back(family);
     return true;
 }
 

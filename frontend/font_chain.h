@@ -45,6 +45,12 @@ public:
     // As above, searching the given folders instead of the system's.
     bool open(const std::vector<std::string>& extra, const std::vector<std::string>& folders, std::string& error);
 
+    // A language's own font for a script the Noto faces lack: the files
+    // FAMILY-Regular.ttf and, when there is one, FAMILY-Bold.ttf under the
+    // folders open() searched, tried after every other face. A family added
+    // before is kept; false with a message when its regular file is missing.
+    bool addScriptFont(const std::string& family, std::string& error);
+
     // True when some face of the language's chain draws the codepoint.
     bool covers(char32_t cp, game::HanStyle han) const;
     // The face that draws a codepoint in a language, or -1.
@@ -82,6 +88,8 @@ private:
     void close();
 
     std::vector<Face> faces_;
+    std::vector<std::string> folders_;        // searched by open()
+    std::vector<std::string> scriptFamilies_;  // added by addScriptFont()
     std::vector<int> chains_[kChains][2];  // [chain][bold] -> faces in order
 };
 

@@ -109,6 +109,9 @@ bool SdlFrontend::open(std::string& error) {
 
 bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
     if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
+    if (const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>())
+        for (int lan = 0; lan < texts->languageCount(); ++lan)
+            if (!texts->language(lan).font.empty() && !fonts_->addScriptFont(texts->language(lan).font, error)) return false;
     eng::DataError err;
     const std::string dataDir = rt.resources.dataDir();
     if (!palette_.load(dataDir + "/render", err) || !sprites_->load(rt.resources.sprites(), fonts_.get(), err)) {
@@ -173,7 +176,8 @@ void SdlFrontend::draw(eng::Runtime& rt) {
     ui_->layout(rt, width_, height_);
     // A canvas that covers the window with an opaque picture (the title
     // card) hides the whole world: it is not drawn.
-    if (ui_->coversScreen(width_, height_)) {
+    const bool covered = ui_->coversScreen(width_, height_);
+    if (covered) {
         glViewport(0, 0, width_, height_);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -184,7 +188,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
     ui_->begin(width_, height_);
     ui_->drawCanvases(han);
     if (showFps_) {
-        const SceneStats& s = scene_->stats();
+        const SceneStats s = covered ? SceneStats{} : scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {
             char line[128];
             const double fps = stats_.recentFps(60);

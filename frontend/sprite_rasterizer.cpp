@@ -1,7 +1,6 @@
 #include "frontend/sprite_rasterizer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 

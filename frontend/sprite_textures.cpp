@@ -57,12 +57,18 @@ GLuint upload(const Bitmap& picture) {
 
 }  // namespace
 
-SpriteTextures::~SpriteTextures() {
+SpriteTextures::~SpriteTextures() { clear(); }
+
+void SpriteTextures::clear() {
     for (auto& [path, e] : sprites_)
         if (e.texture.texture) glDeleteTextures(1, &e.texture.texture);
+    sprites_.clear();
+    waiting_.clear();
+    made_ = 0;
 }
 
 bool SpriteTextures::load(const std::map<std::string, eng::DataNode>& sprites, FontChain* fonts, eng::DataError& err) {
+    clear();  // another game's catalogue, or this one read again
     raster_ = std::make_unique<SpriteRasterizer>(fonts);
     const std::string fontFiles = fonts ? fonts->fingerprint() : std::string();
     for (const auto& [path, node] : sprites) {

@@ -56,6 +56,7 @@ private:
         bool tried = false;
     };
     void make(const std::string& path, Entry& e);
+    void clear();
 
     SpriteCache cache_;
     std::unique_ptr<SpriteRasterizer> raster_;

@@ -21,6 +21,8 @@ void installGame(eng::Runtime& rt) {
     registerRunflowComponents(rt.registry);
     registerServicesComponents(rt.registry);
     registerMissionComponents(rt.registry);
+    registerDailyComponents(rt.registry);
+    registerAchievementComponents(rt.registry);
     installWorldContent(rt);
 }
 

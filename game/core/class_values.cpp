@@ -27,6 +27,7 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"gmpCount", &ClassValues::gmpCount},
         {"smpCount", &ClassValues::smpCount},
         {"lttrCount", &ClassValues::lttrCount},
+        {"achCompCnt", &ClassValues::achCompCnt},
         {"dailyGiftCount", &ClassValues::dailyGiftCount},
         {"giftCount", &ClassValues::giftCount},
         {"giftVideoWatched", &ClassValues::giftVideoWatched},

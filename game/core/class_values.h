@@ -48,6 +48,7 @@ struct ClassValues {
     int gmpCount = 0;
     int smpCount = 0;
     int lttrCount = 0;
+    int achCompCnt = 0;  // achievement levels waiting to be taken (the home button's badge)
     // Daily rewards.
     int dailyGiftCount = 0;
     // Gift offers (AddManager): gifts offered in this launch, and its own

@@ -37,6 +37,8 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"useword", ProfileKind::Int, 0, "letters of the word of the day collected"},
     {"wordid", ProfileKind::Int, 0, "index of the word of the day"},
     {"safeday", ProfileKind::Int, 0, "day of the year the word of the day was assigned"},
+    {"safedate", ProfileKind::Int, 0, "day number (days since 1970, 1 for its first day) the word of the day was assigned"},
+    {"dlyrwrddate", ProfileKind::Int, 0, "day number of the last daily reward taken"},
     {"howtimes", ProfileKind::Int, 0, "completed word-collection rows"},
     {"hwtmsd", ProfileKind::Int, 0, "completed seven-day reward cycles"},
     {"hgftvdy", ProfileKind::Int, 0, "day of the home gift video count"},

@@ -23,6 +23,13 @@ bool keyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') |
 
 bool validKey(std::string_view key) { return !key.empty() && std::all_of(key.begin(), key.end(), keyChar); }
 
+// A font family names files in the font folders, never a path.
+bool validFamily(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 bool parseHan(std::string_view s, HanStyle& out) {
     if (s == "sc") out = HanStyle::Chinese;
     else if (s == "jp") out = HanStyle::Japanese;
@@ -43,12 +50,12 @@ std::string missingFrom(const std::vector<std::string>& a, const std::vector<std
 
 }  // namespace
 
-TextCatalogue::TextCatalogue() { languages_.push_back(Language{0, "en", "English", "", 1, HanStyle::Chinese}); }
+TextCatalogue::TextCatalogue() { languages_.push_back(Language{0, "en", "English", "", 1, HanStyle::Chinese, ""}); }
 
 int TextCatalogue::current(const eng::KeyValueStore& store) const { return languageRow(store.getInt("lan")); }
 
 int TextCatalogue::row(std::string_view key) const {
-    const auto it = rows_.find(std::string(key));
+    const auto it = rows_.find(key);
     return it == rows_.end() ? -1 : it->second;
 }
 
@@ -81,7 +88,7 @@ bool TextCatalogue::loadLanguages(const std::string& folder, std::vector<Languag
             return false;
         };
         if (n.keyword != "language" || n.args.size() != 2 || !n.children.empty())
-            return fail("a line is: language ID CODE name=\"...\" file=CODE.po pictures=N [han=sc|jp|kr]");
+            return fail("a line is: language ID CODE name=\"...\" file=CODE.po pictures=N [han=sc|jp|kr] [font=FAMILY]");
         Language lang;
         if (!eng::parseIntValue(n.args[0], lang.id) || lang.id != static_cast<int>(out.size()))
             return fail("language " + n.args[0] + ": the ids run 0, 1, 2 ... in order (this one is " +
@@ -95,8 +102,13 @@ bool TextCatalogue::loadLanguages(const std::string& folder, std::vector<Languag
                     return fail("pictures is a folder number under textures/main/, not '" + value + "'");
             } else if (name == "han") {
                 if (!parseHan(value, lang.han)) return fail("han is sc, jp or kr, not '" + value + "'");
+            } else if (name == "font") {
+                if (!validFamily(value))
+                    return fail("font names a font family (its files FAMILY-Regular.ttf, FAMILY-Bold.ttf), not '" +
+                                value + "'");
+                lang.font = value;
             } else {
-                return fail("unknown field '" + name + "' (name, file, pictures, han)");
+                return fail("unknown field '" + name + "' (name, file, pictures, han, font)");
             }
         }
         if (!n.has("pictures")) return fail("language " + lang.code + " needs pictures=N");

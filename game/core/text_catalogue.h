@@ -15,6 +15,7 @@
 // the template marks a text the same in every language (read-only).
 //
 // After loading, a text is found by index: a TextKey's slot gives its row.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,7 @@ struct Language {
     std::string file;  // its translation under data/texts; "" for English
     int pictures = 1;  // its picture folder under "textures/main/"
     HanStyle han = HanStyle::Chinese;
+    std::string font;  // a font family its script needs beyond the Noto faces ("NotoSansThai"), or ""
 };
 
 class TextCatalogue {
@@ -87,7 +89,11 @@ private:
     std::vector<std::string> sources_;  // the English text of each row
     std::vector<bool> sameEverywhere_;  // read-only in the template
     std::vector<int> lines_;            // each row's line in the template
-    std::unordered_map<std::string, int> rows_;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, int, KeyHash, std::equal_to<>> rows_;
     std::vector<std::string> texts_;  // [language * rowCount + row]
     std::vector<int> codeRows_;       // TextKey slot -> row
 };

@@ -27,6 +27,8 @@
 #include "game/runflow/sfx_controller.h"
 #include "game/runflow/tap_for_play.h"
 #include "game/runflow/time_controller.h"
+#include "game/runflow/word_on_game.h"
+#include "game/runflow/set_word_char.h"
 
 namespace game {
 
@@ -59,6 +61,9 @@ void registerRunflowComponents(eng::ComponentRegistry& r) {
     r.add<SecondBar>();
     r.add<ObjBar>();
     r.add<ScndBar>();
+    // The letters of the word of the day.
+    r.add<WordOnGame>();
+    r.add<SetWordChar>();
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ void SocialScreen::fillBoard() {
     plat::LocalSocialService* local = localSocialService(rt());
     const auto entries = local->leaderboard(local->pageBoard());
     for (int i = 0; i < kRows; ++i) {
-        eng::GameObject* row = page->find("rows/r" + std::to_string(i));
+        eng::GameObject* row = page->find("card/rows/r" + std::to_string(i));
         if (!row) continue;
         const bool has = static_cast<std::size_t>(i) < entries.size();
         row->setActive(has);
@@ -62,7 +62,7 @@ void SocialScreen::fillBoard() {
         set("name", e.name);
         set("date", e.date);
     }
-    if (eng::GameObject* empty = page->find("empty")) empty->setActive(entries.empty());
+    if (eng::GameObject* empty = page->find("card/empty")) empty->setActive(entries.empty());
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
             ++texts;
         }
     }
-    EXPECT_EQ(ints, 42);
+    EXPECT_EQ(ints, 44);
     EXPECT_EQ(texts, 23);
 }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "game/core/text_catalogue.h"
@@ -61,7 +62,7 @@ const Damage kDamages[] = {
     {"a bad escape", "zh.po", "msgstr \"开始\"", "msgstr \"开\\q始\"", "zh.po", "msgstr \"开\\q始\"",
      "unknown escape \\q"},
     {"a string without quotes", "zh.po", "msgstr \"开始\"", "msgstr 开始", "zh.po", "msgstr 开始", "double quotes"},
-    {"an entry without a key", "zh.po", "msgctxt \"home.play\"\n", "", "zh.po", "msgid \"Play\"\nmsgstr \"开始\"",
+    {"an entry without a key", "zh.po", "msgctxt \"home.tagline\"\n", "", "zh.po", "msgid \"Ride. Dodge. Collect.\"",
      "without a key"},
     {"a language without its file", "languages.list", "", "language 9 pt name=\"Português\" file=pt.po pictures=1\n",
      "pt.po", "", "cannot read"},
@@ -69,9 +70,13 @@ const Damage kDamages[] = {
      "", "ko.po", "", "no language in languages.list names this file"},
     {"language ids out of order", "languages.list", "language 2 de", "language 3 de", "languages.list",
      "language 3 de", "the ids run 0, 1, 2"},
+    {"a font given as a path", "languages.list", "pictures=8 han=kr", "pictures=8 han=kr font=../fonts/x",
+     "languages.list", "font=../fonts/x", "names a font family"},
     {"an unknown Han style", "languages.list", "pictures=7 han=jp", "pictures=7 han=japan", "languages.list",
      "han=japan", "han is sc, jp or kr"},
 };
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 std::string read(const fs::path& p) { return lrtest::readFile(p.string()); }
 

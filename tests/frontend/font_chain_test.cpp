@@ -59,6 +59,11 @@ TEST_F(FontChainTest, CoversEveryCodepointOfEveryCaption) {
     FontChain fonts;
     std::string error;
     ASSERT_TRUE(fonts.open({}, error)) << error << "\n(the tests need the Debian packages fonts-noto-core and fonts-noto-cjk)";
+    const game::TextCatalogue& texts = testsupport::shippedTexts();
+    for (int l = 0; l < texts.languageCount(); ++l) {
+        if (texts.language(l).font.empty()) continue;
+        ASSERT_TRUE(fonts.addScriptFont(texts.language(l).font, error)) << error;
+    }
     std::vector<Caption> captions = gameCaptions();
     for (Caption& c : sharedCaptions()) captions.push_back(std::move(c));
     for (const Caption& c : captions)
@@ -87,6 +92,28 @@ TEST_F(FontChainTest, EachScriptComesFromItsFace) {
     EXPECT_NE(family(U'A', game::kJapanese).find("Noto Sans ("), std::string::npos) << family(U'A', game::kJapanese);
     // Other languages fall back to a CJK face for Han characters.
     EXPECT_NE(family(U'家', game::kGerman).find("CJK"), std::string::npos);
+}
+
+// A language whose script the Noto faces lack names its font in
+// languages.list; its glyphs come after every other face's.
+TEST_F(FontChainTest, ALanguagesScriptFontFillsWhatTheChainLacks) {
+    FontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open({}, error)) << error;
+    EXPECT_FALSE(fonts.covers(U'ก', game::HanStyle::Chinese)) << "Thai needs its own font";
+    ASSERT_TRUE(fonts.addScriptFont("NotoSansThai", error)) << error << " (Debian package fonts-noto-core)";
+    for (game::HanStyle han : {game::HanStyle::Chinese, game::HanStyle::Japanese, game::HanStyle::Korean})
+        EXPECT_TRUE(fonts.covers(U'ก', han));
+    EXPECT_NE(fonts.describeFace(fonts.faceFor(U'ก', game::HanStyle::Chinese, true)).find("Thai"), std::string::npos);
+    EXPECT_NE(fonts.describeFace(fonts.faceFor(U'A', game::HanStyle::Chinese, false)).find("Noto Sans ("), std::string::npos)
+        << "Latin still comes first from Noto Sans";
+    const int faces = fonts.faceCount();
+    ASSERT_TRUE(fonts.addScriptFont("NotoSansThai", error)) << error;
+    EXPECT_EQ(fonts.faceCount(), faces) << "a family is added once";
+
+    EXPECT_FALSE(fonts.addScriptFont("NotoSansKlingon", error));
+    EXPECT_NE(error.find("NotoSansKlingon-Regular.ttf"), std::string::npos) << error;
+    EXPECT_NE(error.find("languages.list"), std::string::npos) << error;
 }
 
 TEST_F(FontChainTest, ARasterisedGlyphHasInkAboveTheBaseline) {

@@ -1,7 +1,8 @@
 // The sprite catalogue as textures: every description is checked at load
 // but no picture is made until it is asked for or time is spare; each is
 // made once; a kept picture is read instead of drawn; once all are made,
-// kept pictures of descriptions that are gone are removed.
+// kept pictures of descriptions that are gone are removed; a catalogue
+// loaded again replaces the one before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,6 +97,17 @@ TEST_F(SpriteTexturesTest, AMistakeInAnyDescriptionStopsTheLoadBeforeAnythingIsD
     EXPECT_FALSE(textures.load(bad, &fonts_, err));
     EXPECT_EQ(err.str().rfind("late.sprites:1:", 0), 0u) << err.str();
     EXPECT_EQ(keptFiles(), 0u);
+
+    // Loaded again, the catalogue is the new one only, with nothing made yet.
+    ASSERT_TRUE(textures.load(sprites(), &fonts_, err)) << err.str();
+    EXPECT_NE(textures.find("demo/coin"), nullptr);
+    ASSERT_TRUE(textures.load(sprites(), &fonts_, err)) << err.str();
+    EXPECT_EQ(textures.size(), sprites().size());
+    EXPECT_EQ(textures.made(), 0u);
+    EXPECT_EQ(textures.find("zz/late"), nullptr);
+    while (textures.makeNext()) {
+    }
+    EXPECT_EQ(textures.made(), sprites().size());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The seven-day calendar ("page2" of the daily pages): on each calendar day
+// the next slot can be taken, days 1-6 in coins (1,000 ... 15,000), day 7 in
+// pizza (2,500, 1,500, 1,000, then 500 by the cycles completed). Missed days
+// never reset it; after day 7 it starts over on the next calendar day.
+//
+//   hint          what the page is about
+//   d0..d6        the slots (daily_slots.h)
+//   coinFx        the sparkle on the open slot; collec the coin burst of a take
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/class_info.h"
+
+namespace game {
+
+class DailyRewardPage : public eng::ComponentOf<DailyRewardPage> {
+public:
+    static constexpr const char* kClassName = "DailyRewardPage";
+    static void describe(eng::ClassBuilder<DailyRewardPage>& b);
+
+    eng::ObjRef downbar;  // the frame's tabs
+    eng::CompRef<eng::AudioSource> sfx;
+    std::vector<eng::SoundRef> clp;  // [0] the page, [1] a take
+    std::vector<eng::SpriteRef> dimges;
+    eng::ObjRef coinFx;
+    eng::ObjRef collec;
+    int dayLimit = 7;
+    std::string itemName;
+    std::array<int, 8> days{};
+    int dayId = -1;
+    std::string activeName;
+    std::array<int, 7> daygifts{};
+
+    void EnablePage();
+    void DayChanged();
+    void PressedButton(const std::string& name);
+    void ItemEnabled(const std::string& name);
+    void PlayMpSfx(int clip);
+
+private:
+    void setBadge(bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "game/progression/daily/word_collect_page.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/class_values.h"
+#include "game/core/text_catalogue.h"
+#include "game/progression/daily/daily_rules.h"
+#include "game/progression/daily/daily_slots.h"
+#include "game/progression/daily/daily_texts.h"
+#include "game/progression/daily/word_letters.h"
+#include "game/progression/daily/word_of_day.h"
+#include "game/runflow/panels.h"
+
+namespace game {
+
+using namespace eng::literals;
+
+void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
+    b.field("downbar", &WordCollectPage::downbar);
+    b.field("sfx", &WordCollectPage::sfx);
+    b.field("clp", &WordCollectPage::clp);
+    b.field("dimges", &WordCollectPage::dimges);
+    b.field("coinFx", &WordCollectPage::coinFx);
+    b.field("collec", &WordCollectPage::collec);
+    b.message<&WordCollectPage::EnablePage>("EnablePage");
+    b.message<&WordCollectPage::PressedButton>("PressedButton");
+    b.message<&WordCollectPage::ItemEnabled>("ItemEnabled");
+    b.message<&WordCollectPage::PlayMpSfx>("PlayMpSfx");
+}
+
+const std::vector<float>* WordCollectPage::letterLayout(int letters) {
+    static const daily::LetterRows rows = {{-138, -46, 46, 138},
+                                           {-184, -92, 0, 92, 184},
+                                           {-230, -138, -46, 46, 138, 230},
+                                           {-276, -184, -92, 0, 92, 184, 276}};
+    return daily::rowFor(rows, letters);
+}
+
+void WordCollectPage::EnablePage() {
+    eng::KeyValueStore& store = rt().store();
+    const daily::WordGiftsToday today = daily::wordGiftsToday(store, rt().clock.localNow());
+    dayLimit = daily::kWordSlots;
+    std::copy(today.record.taken.begin(), today.record.taken.end(), days.begin());
+    days[5] = today.record.wordDay;
+    dayId = today.dayId;
+    activeName.clear();
+
+    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
+    const int rows = store.getInt("howtimes");
+    for (int i = 0; i < daily::kWordSlots; ++i) daygifts[static_cast<std::size_t>(i)] = daily::wordGift(i, rows);
+    const int open = today.open ? dayId : -1;
+    daily::drawSlots(page, std::span<const int>(days.data(), daily::kWordSlots), daygifts, open);
+    drawWord();
+    panels::setText(object().child("hint"), gameText(rt(), texts::kDailyWordHint));
+    daily::placeSparkle(page, coinFx.get(), open);
+    if (open >= 0) activeName = daily::slotName(open);
+    setBadge(today.open);
+    daily::replaySlots(page);
+}
+
+void WordCollectPage::drawWord() {
+    const eng::KeyValueStore& store = rt().store();
+    const std::string word = store.getString("wordofday");
+    wocnt = daily::letterCount(word);
+    useword = store.getInt("useword");
+    daily::layLetters(object().child("wb"), letterLayout(wocnt), 8);
+    daily::drawLetters(object().child("wb"), word, useword);
+}
+
+void WordCollectPage::setBadge(bool on) {
+    rt().context<ClassValues>().wordGiftCount = on ? 1 : 0;
+    eng::GameObject* bar = downbar.get();
+    if (eng::GameObject* war = bar ? bar->find("wrds/head/war") : nullptr) war->setActive(on);
+}
+
+// Only the open slot's press area shows; the gift and its taken mark land in
+// one write, so a second press or a closed page cannot pay twice.
+void WordCollectPage::PressedButton(const std::string& name) {
+    const int index = daily::slotIndex(name, daily::kWordSlots);
+    if (index < 0 || name != activeName) return;
+    itemName = name;
+    if (daily::takeWordGift(rt().store(), rt().clock.localNow()) <= 0) return;
+    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
+    days[static_cast<std::size_t>(index)] = 1;
+    days[5] = rt().store().getInt("safeday");
+    daily::showTaken(page, index, coinFx.get(), collec.get());
+    activeName.clear();
+    setBadge(false);
+    PlayMpSfx(1);
+    eng::send(object().root(), "UpdateAssets"_n);
+}
+
+void WordCollectPage::ItemEnabled(const std::string& name) {
+    if (name != "d3" || activeName.empty() || activeName == daily::slotName(daily::kWordSlots - 1)) return;
+    panels::show(coinFx.get());
+}
+
+void WordCollectPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }
+
+}  // namespace game

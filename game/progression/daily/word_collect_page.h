@@ -1,0 +1,54 @@
+#pragma once
+// The word collection page ("page1" of the daily pages): the word of the day
+// with its collected letters in orange, and five gift slots "d0".."d4". A
+// completed word opens the next slot: 1,000, 2,000, 5,000 and 10,000 coins,
+// then pizza (2,500, 1,500, 1,000, then 500 by the rows completed). Opening
+// the page moves the word on when the calendar day changed.
+//
+//   hint          what the page is about
+//   wb/0..6       the letters of the word
+//   d0..d4        the slots (daily_slots.h)
+//   coinFx        the sparkle on the open slot; collec the coin burst of a take
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/class_info.h"
+
+namespace game {
+
+class WordCollectPage : public eng::ComponentOf<WordCollectPage> {
+public:
+    static constexpr const char* kClassName = "WordCollectPage";
+    static void describe(eng::ClassBuilder<WordCollectPage>& b);
+
+    eng::ObjRef downbar;  // the frame's tabs
+    eng::CompRef<eng::AudioSource> sfx;
+    std::vector<eng::SoundRef> clp;  // [0] the page, [1] a take
+    std::vector<eng::SpriteRef> dimges;
+    eng::ObjRef coinFx;
+    eng::ObjRef collec;
+    int dayLimit = 5;
+    int useword = 0;
+    int wocnt = 0;
+    std::string itemName;
+    std::array<int, 6> days{};
+    int dayId = -1;
+    std::string activeName;
+    std::array<int, 5> daygifts{};
+
+    void EnablePage();
+    void PressedButton(const std::string& name);
+    void ItemEnabled(const std::string& name);
+    void PlayMpSfx(int clip);
+
+    // The x of each letter of a word of 4..7 letters (other lengths: nothing).
+    static const std::vector<float>* letterLayout(int letters);
+
+private:
+    void drawWord();
+    void setBadge(bool on);
+};
+
+}  // namespace game

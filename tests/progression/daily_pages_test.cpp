@@ -1,0 +1,175 @@
+// The daily pages and the achievements page as a player reaches them from
+// the home screen: the Daily and Awards buttons, their badges, taking the
+// word's gift, a day's gift and an achievement's level, and the midnight
+// refresh.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/progression/daily/daily_pages_head.h"
+#include "tests/menus/home_fixture.h"
+
+namespace {
+
+class DailyPages : public menustest::HomeFixture {
+protected:
+    void openAt(const char* when) {
+        eng::LocalDateTime t;
+        ASSERT_TRUE(eng::LocalDateTime::parse(when, t)) << when;
+        startSession(0);
+        ASSERT_TRUE(session);
+        rt().clock.setLocalNow(t);
+        step();
+        ASSERT_TRUE(stepUntil([&] { return shown(ui("mainmenu")); }, kSplashFrames)) << "no main menu";
+        step(kSettleFrames);
+    }
+    void setClock(const char* when) {
+        eng::LocalDateTime t;
+        ASSERT_TRUE(eng::LocalDateTime::parse(when, t)) << when;
+        rt().clock.setLocalNow(t);
+    }
+    bool badge(const char* button) { return shown(ui(std::string("mainmenu/right/") + button + "/head/war")); }
+    void openDaily() {
+        tap("mainmenu/right/gift");
+        step(kSettleFrames);
+    }
+    bool orange(int i) {
+        const auto* t = ui("dailyreward/card/page1/wb/" + std::to_string(i))->get<eng::Text>();
+        return t && t->color.g > 0.79f && t->color.g < 0.81f && t->color.b == 0;
+    }
+    void closeDaily() {
+        tap("dailyreward/card/dwex");
+        step(kSettleFrames);
+    }
+};
+
+TEST_F(DailyPages, TheDailyButtonOpensTheWordPageAndAFreshProfileHasADayToTake) {
+    openAt("2026-04-10 09:00:00");
+    EXPECT_EQ(store.getString("wordofday"), "SUPER") << "the home screen sets the word up";
+    EXPECT_TRUE(badge("gift")) << "day 1 of the calendar waits";
+    openDaily();
+    EXPECT_EQ(text(ui("dailyreward/card/upbar/cap")), "WORD COLLECT");
+    EXPECT_TRUE(shown(ui("dailyreward/card/page1")));
+    EXPECT_FALSE(shown(ui("dailyreward/card/page2")));
+    EXPECT_EQ(text(ui("dailyreward/card/page1/wb/0")), "S");
+    EXPECT_FALSE(shown(ui("dailyreward/card/page1/d0/head/click"))) << "no letters yet";
+    EXPECT_FALSE(shown(ui("dailyreward/card/downbar/wrds/head/war")));
+    EXPECT_TRUE(shown(ui("dailyreward/card/downbar/days/head/war")));
+    EXPECT_EQ(text(ui("dailyreward/card/page1/d3/head/imge/in")), "10,000");
+    EXPECT_EQ(text(ui("dailyreward/card/time/in")).rfind("14 . 59 . 5", 0), 0u) << text(ui("dailyreward/card/time/in"));
+
+    tap("dailyreward/card/downbar/days");
+    step(kSettleFrames);
+    EXPECT_EQ(text(ui("dailyreward/card/upbar/cap")), "DAILY REWARDS");
+    EXPECT_EQ(text(ui("dailyreward/card/page2/d0/head/cap")), "Day 1");
+    tap("dailyreward/card/page2/d0/head/click");
+    EXPECT_EQ(store.getInt("gold"), 1000);
+    EXPECT_EQ(store.getString("kvdlyrwrd"), "1;0;0;0;0;0;0;100;");
+    EXPECT_TRUE(shown(ui("dailyreward/card/page2/d0/head/imge/ok")));
+    EXPECT_FALSE(shown(ui("dailyreward/card/page2/d0/head/click"))) << "no second press";
+    EXPECT_FALSE(shown(ui("dailyreward/card/downbar/days/head/war")));
+    EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "1,000");
+    closeDaily();
+    EXPECT_FALSE(badge("gift")) << "nothing left to take today";
+
+    // The next calendar day brings day 2 and the next word.
+    setClock("2026-04-11 08:00:00");
+    reopenHome();
+    step(kSettleFrames);
+    EXPECT_TRUE(badge("gift"));
+    EXPECT_EQ(store.getString("wordofday"), "SCOTER");
+}
+
+TEST_F(DailyPages, ACompleteWordOpensItsSlotOnceAndTheBadgeGoes) {
+    store.setString("kvdlyrwrd", "1;0;0;0;0;0;0;100;");
+    openAt("2026-04-10 09:00:00");
+    EXPECT_FALSE(badge("gift"));
+    store.setInt("useword", 5);  // the letters of a run
+    reopenHome();
+    step(kSettleFrames);
+    EXPECT_TRUE(badge("gift"));
+    openDaily();
+    EXPECT_TRUE(shown(ui("dailyreward/card/downbar/wrds/head/war")));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(orange(i)) << i;
+    ASSERT_TRUE(shown(ui("dailyreward/card/page1/d0/head/click")));
+    EXPECT_FALSE(shown(ui("dailyreward/card/page1/d1/head/click")));
+    tap("dailyreward/card/page1/d0/head/click");
+    EXPECT_EQ(store.getInt("gold"), 1000);
+    EXPECT_EQ(store.getString("kvwrdcllc"), "1;0;0;0;0;100;");
+    EXPECT_FALSE(shown(ui("dailyreward/card/downbar/wrds/head/war")));
+    closeDaily();
+    EXPECT_FALSE(badge("gift"));
+    openDaily();
+    EXPECT_FALSE(shown(ui("dailyreward/card/page1/d1/head/click"))) << "one slot per word";
+    EXPECT_TRUE(shown(ui("dailyreward/card/page1/d0/head/imge/ok")));
+}
+
+TEST_F(DailyPages, AtMidnightTheOpenPageMovesOnByItself) {
+    store.setString("kvdlyrwrd", "1;0;0;0;0;0;0;100;");
+    openAt("2026-04-10 23:59:40");
+    openDaily();
+    EXPECT_EQ(text(ui("dailyreward/card/page1/wb/0")), "S");
+    step(40 * 60);  // into the new day
+    EXPECT_EQ(home()->find("dailyreward")->get<game::DailyPagesHead>()->updateState, 1);
+    EXPECT_EQ(store.getString("wordofday"), "SCOTER");
+    EXPECT_EQ(text(ui("dailyreward/card/page1/wb/5")), "R");
+    EXPECT_TRUE(shown(ui("dailyreward/card/downbar/days/head/war"))) << "day 2 waits";
+}
+
+class AchievementsPage : public menustest::HomeFixture {};
+
+TEST_F(AchievementsPage, ALevelReachedShowsOnTheButtonAndIsTakenOnce) {
+    store.setInt("kvbirth", 1);  // not a first launch: the record stays
+    store.setInt("scrmltp", 7);
+    store.setInt("record", 9000);
+    openMainMenu();
+    EXPECT_EQ(store.getString("achvmt1"), "0;7;5;100;") << "the multiplier level, not capped";
+    EXPECT_EQ(store.getString("achvmt9"), "0;7;20;500;");
+    EXPECT_EQ(store.getString("achvmt5"), "0;5000;5000;250;") << "the high score, capped";
+    EXPECT_EQ(values().achCompCnt, 2);
+    EXPECT_TRUE(shown(ui("mainmenu/right/arch/head/war")));
+
+    tap("mainmenu/right/arch");
+    step(kSettleFrames);
+    EXPECT_EQ(text(ui("anchiements/card/list/1/head/imge/cap")), "Reach 5 Multiplier!");
+    EXPECT_EQ(text(ui("anchiements/card/list/1/bar/cnt")), "5 / 5");
+    EXPECT_TRUE(shown(ui("anchiements/card/list/1/head/gift/war")));
+    EXPECT_EQ(text(ui("anchiements/card/list/3/bar/cnt")), "0 / 10,000");
+    EXPECT_FALSE(ui("anchiements/card/list/3/head/tch")->get<eng::Button>()->interactable);
+
+    tap("anchiements/card/list/1/head/tch");
+    EXPECT_EQ(store.getInt("gold"), 100);
+    EXPECT_EQ(store.getString("achvmt1"), "1;0;10;200;");
+    EXPECT_EQ(text(ui("anchiements/card/list/1/head/imge/cap")), "Reach 10 Multiplier!");
+    EXPECT_EQ(sprite(ui("anchiements/card/list/1/head/imge/levels/0")), "Achvmnts/ok/1");
+    EXPECT_EQ(sprite(ui("anchiements/card/list/1/head/imge/levels/1")), "Achvmnts/ok/0");
+    EXPECT_FALSE(ui("anchiements/card/list/1/head/tch")->get<eng::Button>()->interactable);
+    EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "100");
+    EXPECT_EQ(countRoots("gmovie"), 0) << "the movie plays under the item";
+
+    tap("anchiements/card/awex");
+    step(kSettleFrames);
+    EXPECT_EQ(values().achCompCnt, 1) << "the high score still waits";
+}
+
+TEST_F(AchievementsPage, ACompletedAchievementSaysSoAndTheRunsCountsCarryAcrossLaunches) {
+    store.setString("achvmt0", "4;1000;1000;50;");
+    store.setString("achvmt10", "0;30;2000;20;");
+    openMainMenu();
+    tap("mainmenu/right/arch");
+    step(kSettleFrames);
+    tap("anchiements/card/list/0/head/tch");
+    EXPECT_EQ(store.getInt("pizza"), 50);
+    EXPECT_EQ(text(ui("anchiements/card/list/0/bar/cnt")), "COMPLETED");
+    EXPECT_FALSE(shown(ui("anchiements/card/list/0/head/gift/txt")));
+
+    session.reset();  // a new launch on the same profile
+    openMainMenu();
+    tap("mainmenu/right/arch");
+    step(kSettleFrames);
+    EXPECT_EQ(text(ui("anchiements/card/list/0/bar/cnt")), "COMPLETED");
+    EXPECT_EQ(text(ui("anchiements/card/list/10/bar/cnt")), "30 / 2,000");
+    EXPECT_FALSE(shown(ui("mainmenu/right/arch/head/war")));
+}
+
+}  // namespace
