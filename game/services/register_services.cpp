@@ -2,6 +2,7 @@
 #include "game/register.h"
 #include "game/services/app_max_end_ad.h"
 #include "game/services/app_max_reward_ad.h"
+#include "game/services/kv_achievements.h"
 #include "game/services/kv_top_list.h"
 #include "game/services/sandbox_ad_screen.h"
 #include "game/services/social_screen.h"
@@ -13,6 +14,7 @@ void registerServicesComponents(eng::ComponentRegistry& r) {
     r.add<AppMaxEndAd>();
     r.add<SandboxAdScreen>();
     r.add<KvTopList>();
+    r.add<KvAchievements>();
     r.add<SocialScreen>();
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/social_screen.h"
 
+#include "engine/core/messages.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/grouped_number.h"
@@ -7,9 +8,11 @@
 #include "platform/local_social_service.h"
 
 namespace game {
+using namespace eng::literals;
 
 void SocialScreen::describe(eng::ClassBuilder<SocialScreen>& b) {
     b.field("board", &SocialScreen::board);
+    b.field("achievements", &SocialScreen::achievements);
     b.message<&SocialScreen::CloseBoard>("CloseBoard");
 }
 
@@ -30,12 +33,19 @@ void SocialScreen::awake() {
 void SocialScreen::update() {
     pumpSocialService(rt());
     plat::LocalSocialService* local = localSocialService(rt());
-    const bool show = local && local->page() == plat::LocalSocialService::Page::Leaderboard;
-    eng::GameObject* page = board.get();
-    if (!page) return;
-    if (show && !shown_) fillBoard();
-    if (show != shown_) page->setActive(show);
-    shown_ = show;
+    const auto page = local ? local->page() : plat::LocalSocialService::Page::None;
+    const bool showBoard = page == plat::LocalSocialService::Page::Leaderboard;
+    const bool showAchievements = page == plat::LocalSocialService::Page::Achievements;
+    if (eng::GameObject* b = board.get(); b && showBoard != boardShown_) {
+        if (showBoard) fillBoard();
+        b->setActive(showBoard);
+        boardShown_ = showBoard;
+    }
+    if (eng::GameObject* a = achievements.get(); a && showAchievements != achievementsShown_) {
+        a->setActive(showAchievements);
+        if (showAchievements) eng::send(a, "GetAchievements"_n);
+        achievementsShown_ = showAchievements;
+    }
 }
 
 void SocialScreen::CloseBoard() {

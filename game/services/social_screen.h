@@ -3,7 +3,8 @@
 // scenes like the video controller): it hands out the service's completions
 // every frame and, when the local provider is asked to show its leaderboard,
 // shows it in "board": the rows of the best runs on this machine, best
-// first, each with its place, score, rider and date; "close" closes it.
+// first, each with its place, score, rider and date; "close" closes it. Its
+// achievements screen is "achievements" (KvAchievements), filled as it opens.
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -17,7 +18,8 @@ public:
 
     static constexpr int kRows = 10;
 
-    eng::ObjRef board;  // the leaderboard page, with rows/r0..r9 and "empty"
+    eng::ObjRef board;         // the leaderboard page, with card/rows/r0..r9 and card/empty
+    eng::ObjRef achievements;  // the achievements page
 
     void awake() override;
     void update() override;
@@ -25,7 +27,8 @@ public:
 
 private:
     void fillBoard();
-    bool shown_ = false;
+    bool boardShown_ = false;
+    bool achievementsShown_ = false;
     bool kept_ = false;
 };
 

@@ -1,8 +1,9 @@
 // The local leaderboard page as a player sees it, drawn by the window
 // frontend with SDL's offscreen driver: Ranks on the home screen signs in,
 // reports the record and opens the page, which lists the runs on this
-// machine best first. Landscape and portrait, and every caption fits its
-// rectangle in each of the nine languages.
+// machine best first; the achievements page's "gamecenter" opens the
+// service's achievements. Landscape and portrait, and every caption fits
+// its rectangle in each of the nine languages.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -131,7 +132,7 @@ protected:
             EXPECT_LE(b.height, item.rect.h + 2) << item.object->path() << " \"" << t->text << "\"";
             ++checked;
         }
-        EXPECT_GE(checked, 13) << "captions of " << page;  // title, close, three rows of four
+        EXPECT_GE(checked, 13) << "captions of " << page;  // at least a title, a close and three rows
     }
 
     lrtest::TempDir dir_;
@@ -164,6 +165,22 @@ TEST_P(LeaderboardShot, RanksOpensTheBoardWithTheRunsBestFirst) {
     rt().step();
     rt().step();
     EXPECT_FALSE(page()->activeInHierarchy());
+}
+
+TEST_P(LeaderboardShot, TheAchievementsPageOpensTheServicesAchievements) {
+    store_.setInt("mm", 12);
+    store_.setString("lclachs", "org.lanerider.achievement.missions5\t220\norg.lanerider.achievement.missions10\t110\n");
+    press("mainmenu/right/arch");
+    press("anchiements/card/gamecenter");
+    eng::GameObject* achs = rt().world.findRoot("social")->find("achs");
+    ASSERT_TRUE(achs->activeInHierarchy());
+    EXPECT_EQ(achs->find("card/items/1/bar/abar/txt")->get<eng::Text>()->text, "11/5");
+    EXPECT_EQ(achs->find("card/items/1/bar/abar/in")->get<eng::Image>()->fill, 1.0f);
+    EXPECT_EQ(achs->find("card/items/9/bar/abar/txt")->get<eng::Text>()->text, "0/2000");
+    EXPECT_EQ(achs->find("card/items/9/bar/abar/in")->get<eng::Image>()->fill, 0.0f);
+    shoot("service-achievements");
+    expectCardInTheMiddle();
+    expectCaptionsFit("achs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardShot, ::testing::ValuesIn(kShots),
