@@ -16,6 +16,7 @@ enum GameCenterState : int { kNotStarted, kSigningIn, kSignedIn, kReporting, kRe
 
 void KvTopList::describe(eng::ClassBuilder<KvTopList>& b) {
     b.message<&KvTopList::GetMyGameCenter>("GetMyGameCenter");
+    b.message<&KvTopList::PressedGameCenterBtn>("PressedGameCenterBtn");
 }
 
 ClassValues& KvTopList::values() const { return rt().context<ClassValues>(); }

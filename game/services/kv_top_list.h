@@ -5,7 +5,8 @@
 // one-time score notice "war" under the record. gameCenterState (class-wide)
 // runs 0 not started, 1 signing in, 2 signed in, 3 reporting, 4 reported,
 // 5 done; a failed sign-in or report stops it at 1 or 3. Once the record is
-// reported, Ranks opens the leaderboard.
+// reported, Ranks opens the leaderboard. The manual connect button's
+// PressedGameCenterBtn is a press of Ranks.
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -27,6 +28,7 @@ public:
     void awake() override;
     void update() override;
     void GetMyGameCenter();
+    void PressedGameCenterBtn() { GetMyGameCenter(); }
 
 private:
     ClassValues& values() const;

@@ -4,6 +4,7 @@
 #include "game/services/app_max_reward_ad.h"
 #include "game/services/kv_achievements.h"
 #include "game/services/kv_top_list.h"
+#include "game/services/manuel_connect_gc.h"
 #include "game/services/sandbox_ad_screen.h"
 #include "game/services/social_screen.h"
 
@@ -15,6 +16,7 @@ void registerServicesComponents(eng::ComponentRegistry& r) {
     r.add<SandboxAdScreen>();
     r.add<KvTopList>();
     r.add<KvAchievements>();
+    r.add<ManuelConnectGC>();
     r.add<SocialScreen>();
 }
 

@@ -113,6 +113,27 @@ TEST_F(Ranks, TheScoreNoticeComesOnceEverFromARecordOf5000) {
     EXPECT_EQ(store.getInt("scrwrnng"), 1);
 }
 
+TEST_F(Ranks, TheManualConnectButtonSignsInOnceAndHides) {
+    launch(3000);
+    eng::send(home(), eng::Name("PressedButton"), std::string("arch"));  // the achievements page
+    step(40);
+    eng::GameObject* connect = rt().world.find("home/anchiements/card/connect");
+    ASSERT_TRUE(shown(connect));
+    connect->get<eng::Button>()->press();
+    EXPECT_FALSE(connect->activeSelf());
+    EXPECT_EQ(state(), 1);
+    step(3);
+    EXPECT_EQ(state(), 5);
+    EXPECT_EQ(scoreReports(), 1u);
+    // Opened again in this launch, the page has no connect button.
+    eng::send(home(), eng::Name("PressedButton"), std::string("awex"));
+    step(40);
+    connect->setActive(true);
+    eng::send(home(), eng::Name("PressedButton"), std::string("arch"));
+    step(40);
+    EXPECT_FALSE(connect->activeSelf());
+}
+
 TEST_F(Ranks, WithoutAServiceNothingIsReportedAndNothingIsLost) {
     startSession(0);
     game::installNoSocialService(rt());
