@@ -1,5 +1,6 @@
 #include "game/services/social_ids.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
