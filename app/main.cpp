@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
     sc.socialOff = o.socialOff;
+    sc.messages = &std::cerr;
 
     std::optional<Recorder> rec;
     if (!o.record.empty()) {

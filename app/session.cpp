@@ -1,8 +1,11 @@
 #include "app/session.h"
 
 #include <cstdlib>
+#include <ostream>
 
+#include "game/core/profile_limits.h"
 #include "game/game.h"
+#include "game/runflow/run_journal.h"
 #include "game/services/social_reports.h"
 
 namespace app {
@@ -23,6 +26,10 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();
         return nullptr;
+    }
+    if (const auto note = game::creditUnfinishedRun(rt.store()); note && config.messages) *config.messages << *note << "\n";
+    for (const std::string& note : game::clampProfileValues(rt.store())) {
+        if (config.messages) *config.messages << note << "\n";
     }
     if (!rt.resources.scene(config.firstScene)) {
         error = "there is no scene " + std::to_string(config.firstScene);

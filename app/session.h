@@ -3,6 +3,7 @@
 // the first scene loaded. The window, the headless loop, scripts and tests
 // all start the game through here.
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct SessionConfig {
     int firstScene = 0;
     bool traceMessages = false;
     bool socialOff = false;  // no social service: every call fails
+    // Where notes about the profile go (values clamped into range); none: not told.
+    std::ostream* messages = nullptr;
 };
 
 class Session {

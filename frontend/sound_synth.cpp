@@ -54,7 +54,8 @@ struct Reader {
         return f;
     }
     bool known(std::initializer_list<const char*> extra) {
-        for (const auto& [k, v] : n.attrs) {
+        for (const auto& attr : n.attrs) {
+            const std::string& k = attr.first;  // a plain name: lambdas can't capture a structured binding in every compiler
             bool found = std::find_if(kPlainKeys.begin(), kPlainKeys.end(), [&](const char* s) { return k == s; }) != kPlainKeys.end();
             for (const char* e : extra) found = found || k == e;
             if (!found) return fail("unknown attribute '" + k + "' (see docs/frontend.md)");
@@ -135,6 +136,9 @@ struct Reader {
             }
             out.push_back(std::move(note));
             at += note.length;
+            if (at > SynthClip::kMaxSeconds)
+                return fail("the notes run past " + std::to_string(static_cast<int>(SynthClip::kMaxSeconds)) +
+                            " s, the longest a sound lasts");
         }
         end = at;
         return true;
@@ -241,6 +245,15 @@ bool SoundSynth::noteFrequency(const std::string& note, float& hz) {
     return true;
 }
 
+namespace {
+
+std::string tooLong(float seconds) {
+    return "the sound would last " + std::to_string(static_cast<long long>(seconds)) + " s; a sound lasts at most " +
+           std::to_string(static_cast<int>(SynthClip::kMaxSeconds)) + " s";
+}
+
+}  // namespace
+
 bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
     const std::string& clip = item.args[0];
     Reader r{item, clip, err};
@@ -283,6 +296,7 @@ bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
             voices.push_back(std::move(v));
         }
         const float length = lengthGiven > 0 ? lengthGiven : end;
+        if (length > SynthClip::kMaxSeconds) return r.fail(tooLong(length));
         out.samples.assign(static_cast<std::size_t>(length * SynthClip::kRate), 0.0f);
         for (std::size_t k = 0; k < voices.size(); ++k)
             for (const Note& n : voices[k].notes) render(voices[k].timbre, n, 0, seed + static_cast<std::uint32_t>(k), loop, out.samples);
@@ -307,6 +321,7 @@ bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
         }
         if (!r.ok) return false;
         const float length = lengthGiven > 0 ? lengthGiven : end + base.release;
+        if (length > SynthClip::kMaxSeconds) return r.fail(tooLong(length));
         out.samples.assign(static_cast<std::size_t>(length * SynthClip::kRate), 0.0f);
         for (const Note& n : notes) render(base, n, glideTo, seed, loop, out.samples);
     }

@@ -12,6 +12,8 @@ namespace fe {
 
 struct SynthClip {
     static constexpr int kRate = 44100;
+    // The longest sound a description may ask for: music loops are far shorter.
+    static constexpr float kMaxSeconds = 120;
     std::vector<float> samples;  // mono, -1..1
     bool loop = false;           // made to repeat seamlessly (music)
     float seconds() const { return static_cast<float>(samples.size()) / kRate; }

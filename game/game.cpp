@@ -20,9 +20,9 @@ void installGame(eng::Runtime& rt) {
     registerRiderComponents(rt.registry);
     registerRunflowComponents(rt.registry);
     registerServicesComponents(rt.registry);
-    registerMissionComponents(rt.registry);
     registerDailyComponents(rt.registry);
     registerAchievementComponents(rt.registry);
+    registerMissionComponents(rt.registry);
     installWorldContent(rt);
 }
 

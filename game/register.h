@@ -11,8 +11,8 @@ void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerRiderComponents(eng::ComponentRegistry& registry);
 void registerRunflowComponents(eng::ComponentRegistry& registry);
 void registerServicesComponents(eng::ComponentRegistry& registry);
-void registerMissionComponents(eng::ComponentRegistry& registry);
 void registerDailyComponents(eng::ComponentRegistry& registry);
 void registerAchievementComponents(eng::ComponentRegistry& registry);
+void registerMissionComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

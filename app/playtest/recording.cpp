@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/data/text_limits.h"
 #include "game/core/profile_keys.h"
 
 namespace app::playtest {
@@ -99,12 +100,7 @@ bool whole(const std::string& s, T min, T& out) {
     return true;
 }
 
-bool decimal(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return end == s.c_str() + s.size();
-}
+bool decimal(const std::string& s, float& out) { return eng::readNumber(s, out); }
 
 class Reader {
 public:
@@ -217,7 +213,8 @@ bool Reader::event(const Words& w, std::string& error) {
     if (!seedSeen_ || !sceneSeen_) return fail(error, "the seed and the scene come before the first frame event");
     eventsStarted_ = true;
     RecordedEvent e;
-    if (w.size() < 3 || !whole(w[1], 1LL, e.frame)) return fail(error, "usage: frame N EVENT ...");
+    if (w.size() < 3 || !whole(w[1], 1LL, e.frame) || e.frame > kMaxFrames)
+        return fail(error, "usage: frame N EVENT ... (N from 1 to " + std::to_string(kMaxFrames) + ")");
     if (!out_.events.empty() && e.frame < out_.events.back().frame)
         return fail(error, "frame " + w[1] + " comes after frame " + std::to_string(out_.events.back().frame));
     const std::string& what = w[2];
@@ -254,7 +251,7 @@ bool Reader::event(const Words& w, std::string& error) {
 bool Reader::end(const Words& w, std::string& error) {
     RunOutcome& o = out_.outcome;
     const char* usage = "usage: end FRAMES point P collect C crash FRAME|none";
-    if (w.size() != 8 || w[2] != "point" || w[4] != "collect" || w[6] != "crash" || !whole(w[1], 0LL, o.frames) ||
+    if (w.size() != 8 || w[2] != "point" || w[4] != "collect" || w[6] != "crash" || !whole(w[1], 0LL, o.frames) || o.frames > kMaxFrames ||
         !whole(w[3], std::numeric_limits<int>::min(), o.point) || !whole(w[5], std::numeric_limits<int>::min(), o.collect))
         return fail(error, usage);
     if (w[7] == "none") o.crashFrame = -1;
@@ -342,14 +339,13 @@ bool parseRecording(std::string_view text, const std::string& name, Recording& o
 }
 
 bool readRecordingFile(const std::string& path, Recording& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the recording";
+    std::string text;
+    eng::TextFileError problem;
+    if (!eng::readTextFile(path, "the recording", text, problem)) {
+        error = problem.str(path);
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return parseRecording(all.str(), path, out, error);
+    return parseRecording(text, path, out, error);
 }
 
 }  // namespace app::playtest

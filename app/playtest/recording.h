@@ -18,6 +18,9 @@ namespace app::playtest {
 
 inline constexpr int kRecordingVersion = 1;
 inline constexpr std::string_view kRecordingMagic = "lanerider recording";
+// The longest session a recording may hold: ten hours of frames. A replay
+// of more would never end for whoever waits on it.
+inline constexpr long long kMaxFrames = 10LL * 60 * 60 * 60;
 
 struct ProfileValue {
     std::string key;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/data/text_limits.h"
+
 namespace app::script {
 
 const char* opText(Op op) {
@@ -17,16 +19,6 @@ const char* opText(Op op) {
     return "?";
 }
 
-bool parseScriptNumber(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    // from_chars takes "inf" and "nan" too; scripts only mean digits.
-    const char first = text[0] == '-' ? (text.size() > 1 ? text[1] : '\0') : text[0];
-    if (!(first >= '0' && first <= '9') && first != '.') return false;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
+bool parseScriptNumber(std::string_view text, double& out) { return eng::readNumber(text, out); }
 
 }  // namespace app::script

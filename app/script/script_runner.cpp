@@ -7,6 +7,7 @@
 #include "app/script/script_executor.h"
 #include "app/script/script_parser.h"
 #include "app/session.h"
+#include "engine/data/text_limits.h"
 
 namespace app {
 namespace {
@@ -19,18 +20,13 @@ constexpr std::size_t kListedErrors = 10;
 ScriptRunner::ScriptRunner(Session& s, std::ostream& out, std::ostream& err) : session_(s), out_(out), err_(err) {}
 
 int ScriptRunner::runFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err_ << path << ": cannot open the script" << std::endl;
+    std::string text;
+    eng::TextFileError error;
+    if (!eng::readTextFile(path, "the script", text, error)) {
+        err_ << error.str(path) << std::endl;
         return script::kBadLine;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        err_ << path << ": cannot read the script" << std::endl;
-        return script::kBadLine;
-    }
-    return runText(text.str(), path);
+    return runText(text, path);
 }
 
 int ScriptRunner::runText(std::string_view text, const std::string& name) {

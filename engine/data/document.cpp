@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/text_limits.h"
+
 namespace eng {
 
 std::string DataError::str() const {
@@ -119,6 +121,11 @@ bool tokenize(const Line& line, const std::string& file, DataNode& node, DataErr
                 err = {file, line.number, "a value without a name before '='"};
                 return false;
             }
+            for (const auto& [given, unused] : node.attrs) {
+                if (given != key) continue;
+                err = {file, line.number, "'" + key + "' is given twice"};
+                return false;
+            }
             node.attrs.emplace_back(std::move(key), std::move(value));
         } else if (first) {
             node.keyword = std::move(value);
@@ -207,6 +214,10 @@ bool parseDocument(std::string_view text, const std::string& file, std::vector<D
             err = {file, line.number, "a line must start with a word"};
             return false;
         }
+        if (stack.size() > kMaxNesting) {
+            err = {file, line.number, "items are nested more than " + std::to_string(kMaxNesting) + " deep"};
+            return false;
+        }
         auto* siblings = stack.back().second;
         siblings->push_back(std::move(node));
         stack.emplace_back(line.indent, &siblings->back().children);
@@ -215,14 +226,13 @@ bool parseDocument(std::string_view text, const std::string& file, std::vector<D
 }
 
 bool loadDocument(const std::string& path, std::vector<DataNode>& out, DataError& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err = {path, 0, "cannot be read"};
+    std::string text;
+    TextFileError problem;
+    if (!readTextFile(path, "the file", text, problem)) {
+        err = {path, static_cast<int>(problem.line), problem.message};
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseDocument(ss.str(), path, out, err);
+    return parseDocument(text, path, out, err);
 }
 
 bool parseIntValue(std::string_view t, int& out) {
@@ -235,16 +245,7 @@ bool parseIntValue(std::string_view t, int& out) {
     return true;
 }
 
-bool parseFloatValue(std::string_view t, float& out) {
-    if (t.empty()) return false;
-    std::string s(t);
-    char* end = nullptr;
-    errno = 0;
-    const float v = std::strtof(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
-    out = v;
-    return true;
-}
+bool parseFloatValue(std::string_view t, float& out) { return readNumber(t, out); }
 
 bool parseBoolValue(std::string_view t, bool& out) {
     if (t == "1" || t == "true" || t == "yes" || t == "on") return out = true, true;

@@ -9,6 +9,7 @@
 // A value is a bare token (no spaces), a quoted text with \" \\ \n escapes, or
 // a bracketed list that may run over several lines. Every item keeps its file
 // and line so errors can name them.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@
 #include "engine/core/math.h"
 
 namespace eng {
+
+// How deep items may nest in a data file: far more than any scene needs.
+inline constexpr std::size_t kMaxNesting = 64;
 
 struct DataError {
     std::string file;

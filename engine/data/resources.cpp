@@ -82,6 +82,10 @@ GameObject* Resources::prefab(std::string_view path, DataError& err) {
         err = {file, 0, "the template uses itself"};
         return nullptr;
     }
+    if (loading_.size() >= kMaxTemplateDepth) {
+        err = {file, 0, "templates are used more than " + std::to_string(kMaxTemplateDepth) + " deep"};
+        return nullptr;
+    }
     loading_.emplace(path);
     std::vector<DataNode> items;
     std::vector<GameObject*> roots;
@@ -111,7 +115,12 @@ bool Resources::loadScenes(DataError& err) {
         }
         std::vector<DataNode> items;
         std::vector<GameObject*> roots;
-        if (!loadDocument(file.string(), items, err) || !buildTemplates(rt_, items, roots, err)) return false;
+        if (!loadDocument(file.string(), items, err)) return false;
+        if (items.empty()) {
+            err = {file.string(), 0, "the scene is empty: it needs at least one object"};
+            return false;
+        }
+        if (!buildTemplates(rt_, items, roots, err)) return false;
         scenes_[index] = std::move(roots);
         sceneFiles_[index] = file.string();
     }

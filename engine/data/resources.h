@@ -26,6 +26,10 @@ class GameObject;
 
 class Resources {
 public:
+    // How deep templates may use templates: deep enough for any scene, and a
+    // chain that goes on (a generated file gone wrong) stops here.
+    static constexpr std::size_t kMaxTemplateDepth = 32;
+
     explicit Resources(Runtime& rt) : rt_(rt) {}
 
     const std::string& dataDir() const { return dataDir_; }

@@ -8,6 +8,14 @@
 
 namespace eng {
 
+// How the saved profile is doing, for the notice a player sees. All empty
+// while every change is saved and the profile opened as it was left.
+struct StoreHealth {
+    std::string unsaved;       // why changes can't be saved just now
+    std::string movedTo;       // where an unusable profile was moved when the game started
+    std::string restoredFrom;  // the backup copy the profile was taken from instead
+};
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -21,6 +29,12 @@ public:
     // outermost end makes them durable.
     virtual void beginBatch() {}
     virtual void endBatch() {}
+
+    virtual StoreHealth health() const { return {}; }
+    // Tries again to save changes the disk refused (cheap when there are none).
+    virtual void retryWrites() {}
+    // Keeps a copy of the profile as it is now (at the end of a run).
+    virtual void keepBackup() {}
 };
 
 // A batch for the life of a scope.

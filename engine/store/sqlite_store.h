@@ -3,18 +3,21 @@
 //
 // Everything is read into memory when the profile opens, so reads never touch
 // the file; every write goes to the file at once as its own small transaction
-// and is on disk when the call returns. See docs/profile.md for the file's
-// layout and what happens with a damaged file, a full disk or a second copy
-// of the game.
+// and is on disk when the call returns. The profile always opens: a file that
+// can't be used is moved aside (and the newest good backup copy taken in its
+// place), and a disk that refuses writes leaves the game playing with its
+// changes in memory, retried until the disk takes them. See docs/profile.md.
+#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/store/key_value_store.h"
+#include "engine/store/profile_check.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,28 +25,27 @@ struct sqlite3_stmt;
 namespace eng {
 
 struct SqliteStoreOptions {
-    // Open the file without write access, as SQLite itself does when the file
-    // or its disk is read-only. The file must already hold a profile; every
-    // write is refused by the file and kept in memory only.
+    // Open the file without write access, as on a read-only disk: the game
+    // plays on with its changes in memory, and never writes to the file.
     bool readOnly = false;
     // Upper limit on the file's size in database pages (0: SQLite's own).
     // A write that would grow the file past it fails as on a full disk.
     int maxPageCount = 0;
+    // The SQLite VFS every connection goes through ("" for SQLite's own); the
+    // tests name one that fails chosen reads, writes, syncs or locks.
+    std::string vfs;
 };
 
 class SqliteStore final : public KeyValueStore {
 public:
-    // Marks the file as ours in its header ("LRPF"); a file with another mark
-    // belongs to some other program and is never written to.
-    static constexpr std::int32_t kApplicationId = 0x4C525046;
-    static constexpr int kSchemaVersion = 1;
+    static constexpr std::int32_t kApplicationId = profile_file::kApplicationId;
+    static constexpr int kSchemaVersion = profile_file::kSchemaVersion;
 
     // Opens the profile at `path`, creating its folder and file on first use.
-    // A damaged or foreign file is moved aside (one line on `messages`) and a
-    // fresh profile started in its place. Returns nullptr with `error` filled
-    // when the profile can't be used at all, e.g. another copy of the game
-    // holds it. `messages` also receives the notice of a refused write later
-    // on, so it must outlive the store.
+    // Returns nullptr with `error` filled only when the profile must not be
+    // touched at all: another copy of the game holds it, or no path was
+    // given. Every other trouble is told on `messages` and in health(), and
+    // the game plays. `messages` must outlive the store.
     static std::unique_ptr<SqliteStore> open(const std::string& path, std::ostream& messages,
                                              std::string& error,
                                              const SqliteStoreOptions& options = {});
@@ -62,29 +64,46 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     void beginBatch() override;
     void endBatch() override;
+    StoreHealth health() const override { return health_; }
+    void retryWrites() override;
+    void keepBackup() override;
 
+    // Changes kept in memory that the file does not hold yet.
+    std::size_t unsavedChanges() const { return dirty_.size(); }
     const std::string& path() const { return path_; }
 
 private:
-    SqliteStore(std::string path, std::ostream& messages, int lockFd);
+    SqliteStore(std::string path, std::ostream& messages, SqliteStoreOptions options, int lockFd);
 
-    // Opens the file, sets it up on first use and reads every value into
-    // memory. Returns SQLITE_OK or the code that stopped it (error filled).
-    int connect(const SqliteStoreOptions& options, std::string& error);
+    void start(const std::string& notWritable);
+    // The file can't be used: move it aside, take the newest good backup.
+    void replaceUnusable(const std::string& reason);
+    // Opens the connection that writes, setting up or upgrading the file.
+    bool connectForWrites(std::string& why);
     void disconnect();
-    void finishWrite(sqlite3_stmt* statement, std::string_view key, int bindResult);
-    void reportWriteFailure(const std::string& what, const std::string& detail);
+    void markDirty(bool text, std::string_view key);
+    // Writes every change kept in memory as one transaction.
+    bool flush();
+    int writeDirty();
+    void becomeUnsaved(const std::string& why);
 
     std::string path_;
     std::ostream* messages_;
+    SqliteStoreOptions options_;
     int lockFd_ = -1;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* putInt_ = nullptr;
     sqlite3_stmt* putText_ = nullptr;
-    bool writeFailureReported_ = false;
+    sqlite3_stmt* putCheck_ = nullptr;
+    // False when the file's values could not be read: memory then holds a
+    // fresh profile that must never be written over the file.
+    bool mayWrite_ = true;
+    bool writtenSinceBackup_ = false;
     int batchDepth_ = 0;
-    std::map<std::string, int, std::less<>> ints_;
-    std::map<std::string, std::string, std::less<>> strings_;
+    std::chrono::steady_clock::time_point nextReconnect_ {};
+    StoreHealth health_;
+    ProfileValues values_;
+    std::vector<std::pair<bool, std::string>> dirty_;  // (is text, key), in the order first changed
 };
 
 }  // namespace eng

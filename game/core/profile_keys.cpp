@@ -58,6 +58,7 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"wordofday", ProfileKind::Text, 0, "the word of the day in capitals"},
     {"word", ProfileKind::Text, 0, "lower-case word chosen for the date"},
     {"worddate", ProfileKind::Text, 0, "date \"dd/MM/yyyy\" the word was chosen"},
+    {"runjrnl", ProfileKind::Text, 2, "the run in progress, score;coins; (credited at the next start if the game died)"},
     {"achvmt0", ProfileKind::Text, 4, "achievement 0 record (level;progress;limit;gift)"},
     {"achvmt1", ProfileKind::Text, 4, "achievement 1 record (level;progress;limit;gift)"},
     {"achvmt2", ProfileKind::Text, 4, "achievement 2 record (level;progress;limit;gift)"},

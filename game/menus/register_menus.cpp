@@ -27,6 +27,7 @@
 #include "game/menus/options_controller.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
+#include "game/menus/profile_notice.h"
 #include "game/menus/pressed_button.h"
 #include "game/menus/select_chr_btn.h"
 #include "game/menus/shop_free_button.h"
@@ -39,6 +40,7 @@
 namespace game {
 
 void registerMenusComponents(eng::ComponentRegistry& r) {
+    r.add<ProfileNotice>();
     r.add<MainCameraManager>();
     r.add<UpMenuManager>();
     r.add<DownCnvsManager>();

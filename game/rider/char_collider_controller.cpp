@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/grouped_number.h"
+#include "game/core/saturating.h"
 #include "game/runflow/mission_catalogue.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void CharColliderController::start() {
 
     const int level = rt().store().getInt("scrmltp");
     freem = level >= 2 ? level : 1;
-    multiple = freem + 2;
+    multiple = addSaturated(freem, 2);
     gmultiple = 1;
 
     mid = rt().store().getInt("missid");
@@ -94,7 +95,7 @@ void CharColliderController::update() {
 void CharColliderController::scoreTick() {
     // The HUD's game state 2 holds the score still.
     if (values().gameid == 2) return;
-    values().point += multiple;
+    values().point = addSaturated(values().point, multiple);
     writeHud();
 }
 
@@ -177,7 +178,7 @@ void CharColliderController::onTriggerExit(eng::Volume& other) { crashRules(othe
 bool CharColliderController::touch(eng::GameObject& o) {
     const std::string& t = o.tag();
     if (t == "gold") {
-        values().collect += gmultiple;
+        values().collect = addSaturated(values().collect, gmultiple);
         rt().world.destroy(&o);
         return false;
     }
@@ -314,7 +315,7 @@ void CharColliderController::Takeid(int code) {
     ClassValues& v = values();
     switch (code) {
         case 1:
-            v.collect += gmultiple;
+            v.collect = addSaturated(v.collect, gmultiple);
             missionCheck();
             return;
         case 2:
@@ -323,7 +324,7 @@ void CharColliderController::Takeid(int code) {
             break;
         case 3:
             freem *= 2;
-            multiple *= 2;
+            multiple = mulSaturated(multiple, 2);
             eng::send(rt().mainCamera(), "DrawBar"_n, 5);
             break;
         case 4:
@@ -336,7 +337,7 @@ void CharColliderController::Takeid(int code) {
             v.runtype = kShielded;
             eng::send(rt().mainCamera(), "DrawBar"_n, 2);
             break;
-        case 8: rt().store().setInt("kvtckt", rt().store().getInt("kvtckt") + 1); break;
+        case 8: rt().store().setInt("kvtckt", addSaturated(rt().store().getInt("kvtckt"), 1)); break;
         case 9: {
             eng::GameObject* hud = ongmcnvs.get();
             eng::send(hud ? hud->root() : nullptr, "WordTaked"_n);

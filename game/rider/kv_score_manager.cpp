@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ void KvScoreManager::showPopup() {
 }
 
 void KvScoreManager::AddTotalScore() {
-    values().point += exScore;
+    values().point = addSaturated(values().point, exScore);
     if (eng::AudioSource* s = bfx.get()) s->playOneShot(clp);
 }
 

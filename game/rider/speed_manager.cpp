@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void SpeedManager::awake() {
     values().motoSpeed = kRideSpeed;
     // Counts the runs started; nothing else reads it.
     eng::KeyValueStore& store = rt().store();
-    const int runs = store.getInt("kvpic") + 1;
+    const int runs = addSaturated(store.getInt("kvpic"), 1);
     if (runs < kRunCounterCap) store.setInt("kvpic", runs);
 }
 

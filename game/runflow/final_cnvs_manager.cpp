@@ -6,10 +6,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "game/core/text_catalogue.h"
+#include "game/core/saturating.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
-#include "game/runflow/runflow_texts.h"
 #include "game/services/video_service.h"
 
 namespace game {
@@ -145,9 +144,9 @@ void FinalCnvsManager::update() {
         // The bonus video's reward: 500 coins, counted on from where the counter is.
         v.bonusVideo = 0;
         eng::KeyValueStore& store = rt().store();
-        store.setInt("gold", store.getInt("gold") + kBonusCoins);
+        store.setInt("gold", addSaturated(store.getInt("gold"), kBonusCoins));
         if (eng::AudioSource* s = sfx.get(); s && !twinkle.empty()) s->playOneShot(twinkle);
-        pcollect += kBonusCoins;
+        pcollect = addSaturated(pcollect, kBonusCoins);
         sayid = kCountingCoins;
         scnt = kBonusSteps;
         sting();
@@ -232,10 +231,8 @@ void FinalCnvsManager::CheckHighScore() {
     panels::hide(object().child("head"));
     eng::GameObject* notice = object().child("highscore");
     panels::show(notice);
-    if (notice) {
-        panels::setText(notice->child("title"), gameText(rt(), texts::kNewRecord));
-        panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
-    }
+    // Its title is a caption of the scene (results.newrecord).
+    if (notice) panels::setGroupedNumber(notice->child("score"), store.getInt("record"));
     rt().routines.start(*this, recordShown());
 }
 
@@ -248,7 +245,7 @@ eng::Routine FinalCnvsManager::recordShown() {
 
 void FinalCnvsManager::CheckMp() {
     eng::KeyValueStore& store = rt().store();
-    const int carried = store.getInt("crryttlscr") + pscore;
+    const int carried = addSaturated(store.getInt("crryttlscr"), pscore);
     store.setInt("crryttlscr", carried);
     if (carried >= multiplierLimit(store.getInt("scrmltp"))) {
         panels::play(multiplier(), "chng"_n);

@@ -5,10 +5,12 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/progression/missions/mission_progress.h"
 #include "game/rider/char_collider_controller.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
+#include "game/runflow/run_journal.h"
 
 namespace game {
 
@@ -226,9 +228,11 @@ void GameCameraManager::AddWins() {
     {
         eng::StoreBatch run(store);  // the record and both coin totals together
         if (infos[0] > store.getInt("record")) store.setInt("record", infos[0]);
-        store.setInt("gold", store.getInt("gold") + infos[1]);
-        store.setInt("ttlgld", store.getInt("ttlgld") + infos[1]);
+        store.setInt("gold", addSaturated(store.getInt("gold"), infos[1]));
+        store.setInt("ttlgld", addSaturated(store.getInt("ttlgld"), infos[1]));
+        clearRunJournal(store);  // stored: nothing left to credit
     }
+    store.keepBackup();  // a good copy of the profile as each run leaves it
     eng::send(gameCnvs, "SaveAchValues"_n);
 }
 

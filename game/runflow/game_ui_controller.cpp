@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -56,7 +57,7 @@ void GameUiController::update() {
             break;
         case kVideoRewarded:
             v.videoWatched = 0;
-            rt().store().setInt("countinue", rt().store().getInt("countinue") + 1);
+            rt().store().setInt("countinue", addSaturated(rt().store().getInt("countinue"), 1));
             eng::send(panel("continue"), "SetMaxRewVideo"_n);
             break;
         default: break;

@@ -20,6 +20,7 @@
 #include "game/runflow/obj_bar.h"
 #include "game/runflow/on_game_manager.h"
 #include "game/runflow/pause_controller.h"
+#include "game/runflow/run_journal.h"
 #include "game/runflow/scnd_bar.h"
 #include "game/runflow/second_bar.h"
 #include "game/runflow/set_button.h"
@@ -34,6 +35,7 @@ namespace game {
 
 void registerRunflowComponents(eng::ComponentRegistry& r) {
     r.add<GameCameraManager>();
+    r.add<RunJournal>();
     r.add<OnGameManager>();
     r.add<GameUiController>();
     r.add<SetButton>();

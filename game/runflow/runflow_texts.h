@@ -24,7 +24,4 @@ inline const TextKey kRewardTitle{"surprisebox.title"};
 inline const TextKey kRewardWord{"surprisebox.reward"};
 inline const TextKey kRewardPizza{"surprisebox.pizza"};
 
-// The results' record notice.
-inline const TextKey kNewRecord{"results.newrecord"};
-
 }  // namespace game::texts

@@ -57,7 +57,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
         }
     }
     EXPECT_EQ(ints, 44);
-    EXPECT_EQ(texts, 23);
+    EXPECT_EQ(texts, 24);  // with the run journal and the local social service
 }
 
 }  // namespace

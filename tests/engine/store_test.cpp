@@ -183,7 +183,7 @@ TEST_F(SqliteStoreTest, FileIsMarkedOursInWalModeWithStrictTablesAndEveryWriteIs
     // A second connection sees the writes while the store is still open.
     RawDb raw(profile());
     EXPECT_EQ(raw.queryInt("PRAGMA application_id"), SqliteStore::kApplicationId);
-    EXPECT_EQ(raw.queryInt("PRAGMA user_version"), 1);
+    EXPECT_EQ(raw.queryInt("PRAGMA user_version"), SqliteStore::kSchemaVersion);
     EXPECT_EQ(raw.queryText("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(raw.queryInt("SELECT value FROM int_values WHERE key = 'gold'"), 42);
     EXPECT_EQ(raw.queryText("SELECT value FROM text_values WHERE key = 'gold'"), "text");
@@ -239,10 +239,12 @@ TEST_F(SqliteStoreTest, ReadsComeFromMemoryLoadedAtOpen) {
     EXPECT_EQ(store->getString("word"), "lane");
 }
 
-TEST_F(SqliteStoreTest, IntegersBeyondThirtyTwoBitsClampOnRead) {
+// A profile of the first schema version (no check row), edited by hand.
+TEST_F(SqliteStoreTest, IntegersBeyondThirtyTwoBitsClampOnReadOfAnOlderProfile) {
     open().reset();
     {
         RawDb raw(profile());
+        raw.exec("DROP TABLE store_check; PRAGMA user_version = 1;");
         raw.exec(
             "INSERT INTO int_values (key, value) VALUES"
             " ('huge', 9223372036854775807), ('big', 4294967296), ('edge', 2147483648),"
@@ -257,6 +259,15 @@ TEST_F(SqliteStoreTest, IntegersBeyondThirtyTwoBitsClampOnRead) {
     } cases[] = {{"huge", INT_MAX}, {"big", INT_MAX}, {"edge", INT_MAX}, {"max", INT_MAX},
                  {"min", INT_MIN},  {"under", INT_MIN}, {"tiny", INT_MIN}};
     for (const auto& c : cases) EXPECT_EQ(store->getInt(c.key), c.expected) << c.key;
+
+    // The file was brought to the current version, its check row covering the
+    // values as the game reads them.
+    store.reset();
+    EXPECT_EQ(RawDb(profile()).queryInt("PRAGMA user_version"), SqliteStore::kSchemaVersion);
+    auto upgraded = open();
+    ASSERT_TRUE(upgraded);
+    EXPECT_TRUE(upgraded->health().movedTo.empty()) << messages.str();
+    for (const auto& c : cases) EXPECT_EQ(upgraded->getInt(c.key), c.expected) << c.key;
 }
 
 // ---- damaged files ---------------------------------------------------------
@@ -270,6 +281,25 @@ struct DamageCase {
 void makeForeignDb(const std::string& path, const std::string& sql) {
     RawDb raw(path);
     raw.exec(sql);
+}
+
+// A real profile with one run of bytes replaced by another of the same
+// length, and no backup copy to fall back on.
+void damageOurProfile(const std::string& path, const std::string& from, const std::string& to) {
+    {
+        std::ostringstream ignored;
+        std::string error;
+        auto store = SqliteStore::open(path, ignored, error);
+        ASSERT_TRUE(store) << error;
+        store->setString("word", "lanerider-word");
+        store->setInt("record", 78);
+    }
+    for (int i = 1; i <= 2; ++i) fs::remove(path + ".backup-" + std::to_string(i));
+    std::string bytes = readFile(path);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    writeFile(path, bytes);
 }
 
 const DamageCase kDamageCases[] = {
@@ -292,7 +322,7 @@ const DamageCase kDamageCases[] = {
     {"NewerSchemaVersion",
      [](const std::string& path) {
          makeForeignDb(path, "PRAGMA application_id = " + std::to_string(SqliteStore::kApplicationId) +
-                                 "; PRAGMA user_version = 2; CREATE TABLE int_values (key TEXT PRIMARY KEY, value INTEGER);"
+                                 "; PRAGMA user_version = 3; CREATE TABLE int_values (key TEXT PRIMARY KEY, value INTEGER);"
                                  "INSERT INTO int_values VALUES ('gold', 5);");
      }},
     {"OurProfileWithACorruptPage",
@@ -304,11 +334,18 @@ const DamageCase kDamageCases[] = {
              ASSERT_TRUE(store) << error;
              for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(80, 'v'));
          }
+         // No backup copy to fall back on: a fresh profile starts.
+         for (int i = 1; i <= 2; ++i) fs::remove(path + ".backup-" + std::to_string(i));
          std::string bytes = readFile(path);
          ASSERT_GT(bytes.size(), 6u * 4096u);
          for (size_t i = 2 * 4096; i < 5 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xff));
          writeFile(path, bytes);
      }},
+    // Damage SQLite itself does not notice: the check row does.
+    {"OurProfileWithAValueChangedBehindItsBack",
+     [](const std::string& path) { damageOurProfile(path, "lanerider-word", "lanerider-w0rd"); }},
+    {"OurProfileWithItsTablesDamaged",
+     [](const std::string& path) { damageOurProfile(path, "value INTEGER", "valuX INTEGER"); }},
     {"OtherProgramsDatabaseWithItsWal",
      [](const std::string& path) {
          RawDb raw(path);
@@ -411,7 +448,7 @@ TEST_F(SqliteStoreTest, EmptyFileIsTakenForAFreshProfile) {
 // ---- refused writes ----------------------------------------------------------
 
 TEST_F(SqliteStoreTest, FullDiskIsReportedOnceAndValuesStayInMemory) {
-    auto store = open({.readOnly = false, .maxPageCount = 1});  // no room to grow at all
+    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}});  // no room to grow at all
     ASSERT_TRUE(store);
     const std::string big(600, 'x');
     for (int i = 0; i < 60; ++i) {
@@ -436,7 +473,7 @@ TEST_F(SqliteStoreTest, FullDiskIsReportedOnceAndValuesStayInMemory) {
 }
 
 TEST_F(SqliteStoreTest, AFullDiskUnderBatchesIsReportedOnceAndLeavesTheFileSound) {
-    auto store = open({.readOnly = false, .maxPageCount = 1});
+    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}});
     ASSERT_TRUE(store);
     const std::string big(600, 'x');
     for (int i = 0; i < 30; ++i) {
@@ -454,7 +491,7 @@ TEST_F(SqliteStoreTest, AFullDiskUnderBatchesIsReportedOnceAndLeavesTheFileSound
     EXPECT_EQ(RawDb(profile()).queryText("PRAGMA quick_check"), "ok");
 }
 
-TEST_F(SqliteStoreTest, ReadOnlyFileIsReportedOnceAndValuesStayInMemory) {
+TEST_F(SqliteStoreTest, ReadOnlyFileOpensWithANoticeAndValuesStayInMemory) {
     {
         auto store = open();
         ASSERT_TRUE(store);
@@ -462,10 +499,13 @@ TEST_F(SqliteStoreTest, ReadOnlyFileIsReportedOnceAndValuesStayInMemory) {
         store->setString("word", "saved");
     }
     {
-        auto store = open({.readOnly = true});
+        auto store = open({.readOnly = true, .maxPageCount = 0, .vfs = {}});
         ASSERT_TRUE(store);
         EXPECT_EQ(store->getInt("gold"), 5);
-        EXPECT_EQ(messages.str(), "") << "opening a read-only profile is not a failure";
+        EXPECT_NE(store->health().unsaved.find("read-only"), std::string::npos) << store->health().unsaved;
+        const auto notice = lines(messages.str());
+        ASSERT_EQ(notice.size(), 1u) << "told once, when the profile opens: " << messages.str();
+        EXPECT_NE(notice[0].find(profile()), std::string::npos) << notice[0];
         store->setInt("gold", 9);
         store->setString("word", "unsaved");
         store->setInt("pizza", 2);
@@ -473,10 +513,8 @@ TEST_F(SqliteStoreTest, ReadOnlyFileIsReportedOnceAndValuesStayInMemory) {
         EXPECT_EQ(store->getInt("gold"), 10);
         EXPECT_EQ(store->getString("word"), "unsaved");
         EXPECT_EQ(store->getInt("pizza"), 2);
-        const auto notice = lines(messages.str());
-        ASSERT_EQ(notice.size(), 1u) << messages.str();
-        EXPECT_NE(notice[0].find("\"gold\""), std::string::npos) << notice[0];
-        EXPECT_NE(notice[0].find(profile()), std::string::npos) << notice[0];
+        EXPECT_EQ(lines(messages.str()).size(), 1u) << messages.str();
+        EXPECT_EQ(store->unsavedChanges(), 3u);
     }
     auto store = open();
     ASSERT_TRUE(store);
@@ -485,10 +523,16 @@ TEST_F(SqliteStoreTest, ReadOnlyFileIsReportedOnceAndValuesStayInMemory) {
     EXPECT_EQ(store->getInt("pizza"), 0);
 }
 
-TEST_F(SqliteStoreTest, ReadOnlyOpenOfAMissingProfileFails) {
+TEST_F(SqliteStoreTest, ReadOnlyOpenOfAMissingProfilePlaysInMemoryAndCreatesNothing) {
     std::string error;
-    EXPECT_FALSE(SqliteStore::open(profile(), messages, error, {.readOnly = true}));
-    EXPECT_NE(error.find(profile()), std::string::npos) << error;
+    auto store = SqliteStore::open(profile(), messages, error, {.readOnly = true, .maxPageCount = 0, .vfs = {}});
+    ASSERT_TRUE(store) << error;
+    store->setInt("gold", 4);
+    EXPECT_EQ(store->getInt("gold"), 4);
+    EXPECT_FALSE(store->health().unsaved.empty());
+    EXPECT_NE(messages.str().find(profile()), std::string::npos) << messages.str();
+    store.reset();
+    EXPECT_FALSE(fs::exists(profile()));
 }
 
 // ---- a second copy of the game ---------------------------------------------------

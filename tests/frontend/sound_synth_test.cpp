@@ -155,6 +155,12 @@ TEST(SoundSynthTest, MistakesNameTheFileAndLine) {
         {"sound a wave=sine note=A4 length=1 volumes=1", "unknown attribute 'volumes'"},
         {"sound a notes=[C4, Q9]", "'Q9' is no note"},
         {"sound a tempo=100\n  track notes=[C4]", "'voice' items"},
+        // Sizes that would take gigabytes, and numbers that are not numbers.
+        {"sound a wave=sine note=A4 length=1e9", "length"},
+        {"sound a wave=sine note=A4 length=10000", "at most 120 s"},
+        {"sound a tempo=120\n  voice notes=[C4:10000000]", "run past 120 s"},
+        {"sound a wave=sine note=A4 length=nan", "length"},
+        {"sound a wave=sine freq=inf length=1", "freq"},
     };
     for (const Case& c : cases) {
         SynthClip clip;

@@ -260,7 +260,6 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {1, "reward/items/bgon/capbg/cap", "surprisebox.title"},
         {1, "reward/items/bgon/rew/0", "surprisebox.reward"},
         {1, "reward/items/bgon/rew/1", "surprisebox.pizza"},
-        {1, "highscore/title", "results.newrecord"},
         {4, "downs/home/txt", "missionmap.home"},
         {4, "ups/score/cap", "missionmap.score"},
         {4, "mission/items/btns/play/txt", "missionmap.play"},

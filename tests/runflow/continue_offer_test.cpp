@@ -3,6 +3,7 @@
 // through the sandbox video service, and the offer's texts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -133,6 +134,22 @@ TEST_P(RunStored, OnceWithTheRecordOnlyRising) {
     EXPECT_EQ(store.getInt("gold"), 40 + c.coins);
     EXPECT_EQ(store.getInt("ttlgld"), 1000 + c.coins);
     EXPECT_EQ(manager().scid, 2);
+}
+
+// At the top of the range a run's coins and score stop there: a sum never
+// wraps round to a negative count.
+TEST_F(ContinueOffer, CoinsAndScoreAtTheTopOfTheRangeStopThereInsteadOfWrapping) {
+    store.setInt("gold", INT_MAX - 1);
+    store.setInt("ttlgld", INT_MAX - 2);
+    startRun();
+    values().point = INT_MAX - 1;
+    step(12);  // two score ticks
+    EXPECT_EQ(values().point, INT_MAX);
+    crash(INT_MAX, 3);
+    ASSERT_TRUE(stepUntil([&] { return resultsShown(); }, kOfferFrames + kCountdownFrames));
+    EXPECT_EQ(store.getInt("gold"), INT_MAX);
+    EXPECT_EQ(store.getInt("ttlgld"), INT_MAX);
+    EXPECT_EQ(store.getInt("record"), INT_MAX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RunStored,

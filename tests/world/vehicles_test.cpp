@@ -218,7 +218,8 @@ TEST_F(Vehicles, ARocketRideFliesAtNitroSpeedTakesItsCoinsAndComesDown) {
     item("items/rocky", {x + 60, 0, 0});
     item("items/norocky", {x + 3000, 0, 0});
     const eng::GameObject* coin = rt().resources.prefab("items/coin");
-    for (int i = 0; i < 10; ++i) rt().world.instantiate(*coin)->setLocalPosition({x + 900 + 160.0f * i, 60, 0});
+    // Spaced as a ride's coins are: the first 4 rows past the gate, then every 2 rows.
+    for (int i = 0; i < 10; ++i) rt().world.instantiate(*coin)->setLocalPosition({x + 380 + 160.0f * i, 60, 0});
     MessageSpy& score = spyOn(rt().world.findRoot("hud")->find("onfree/scr"));
     ASSERT_TRUE(rideUntil(4, 20));
     EXPECT_EQ(score.of("AddExtraScore"), (std::vector<int>{500}));

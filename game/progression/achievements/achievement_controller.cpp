@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
+#include "game/core/saturating.h"
 #include "game/progression/daily/word_of_day.h"
 #include "game/runflow/panels.h"
 
@@ -145,7 +146,7 @@ void AchievementController::WordTaked() {
     eng::KeyValueStore& s = rt().store();
     const int letters = daily::letterCount(s.getString("wordofday"));
     if (s.getInt("useword") >= letters) return;  // a complete word takes no more letters
-    s.setInt("useword", s.getInt("useword") + 1);
+    s.setInt("useword", addSaturated(s.getInt("useword"), 1));
     panels::play(object().child("word"), "move"_n);
 }
 

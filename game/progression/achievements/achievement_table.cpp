@@ -5,9 +5,10 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/grouped_number.h"
+#include "game/core/saturating.h"
+#include "game/core/semicolon_list.h"
 #include "game/core/text_catalogue.h"
 #include "game/core/text_placeholders.h"
-#include "game/core/semicolon_list.h"
 
 namespace game::ach {
 
@@ -134,7 +135,7 @@ int takeLevel(eng::KeyValueStore& store, int id) {
     const Row next = levelRow(id, level);
     eng::StoreBatch batch(store);
     const char* currency = paysPizza(gift) ? "pizza" : "gold";
-    store.setInt(currency, store.getInt(currency) + gift);
+    store.setInt(currency, addSaturated(store.getInt(currency), gift));
     writeRecord(store, id, {level, 0, next.limit, next.gift});
     return gift;
 }

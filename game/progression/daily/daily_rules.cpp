@@ -1,6 +1,7 @@
 #include "game/progression/daily/daily_rules.h"
 
 #include "engine/store/key_value_store.h"
+#include "game/core/saturating.h"
 #include "game/progression/daily/day_clock.h"
 #include "game/progression/daily/word_of_day.h"
 
@@ -9,7 +10,7 @@ namespace game::daily {
 namespace {
 
 void addCurrency(eng::KeyValueStore& store, const char* key, int amount) {
-    store.setInt(key, store.getInt(key) + amount);
+    store.setInt(key, addSaturated(store.getInt(key), amount));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ CalendarToday calendarToday(eng::KeyValueStore& store, const eng::LocalDateTime&
         eng::StoreBatch batch(store);
         t.record.taken.fill(0);
         writeCalendar(store, t.record);
-        store.setInt("hwtmsd", store.getInt("hwtmsd") + 1);
+        store.setInt("hwtmsd", addSaturated(store.getInt("hwtmsd"), 1));
         t.dayId = 0;
     }
     t.open = true;
@@ -56,7 +57,7 @@ WordGiftsToday wordGiftsToday(eng::KeyValueStore& store, const eng::LocalDateTim
     if (refreshWord(store, now) && t.dayId < 0) {
         t.record.taken.fill(0);
         writeWordGifts(store, t.record);
-        store.setInt("howtimes", store.getInt("howtimes") + 1);
+        store.setInt("howtimes", addSaturated(store.getInt("howtimes"), 1));
         t.dayId = 0;
     }
     t.open = t.dayId >= 0 && wordGiftOpen(store, t.record);

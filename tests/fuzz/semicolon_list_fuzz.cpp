@@ -1,5 +1,6 @@
-// libFuzzer entry for the semicolon list reader: the first byte picks how
-// many elements to expect, the rest is the text. Crashes on any broken rule.
+// libFuzzer entry for the semicolon list reader (the profile's list values):
+// the first byte picks how many elements to expect, the rest is the text.
+// Crashes on any broken rule.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
