@@ -29,6 +29,8 @@ std::string usage() {
            "  --data DIR          the game's data folder\n"
            "  --trace-messages    report named messages that nobody answers\n"
            "  --size WxH          window size (default 1280x720)\n"
+           "  --quality Q         drawing quality for this launch, in place of the options\n"
+           "                      page's: auto (by the screen and the GPU), high or low\n"
            "  --font PATH         a font to try before the system fonts (may repeat)\n"
            "  --screenshot FILE   render the last frame to a PNG and exit (with --frames)\n"
            "  --stats             print the time to the first drawn frame, and frame-time\n"
@@ -106,6 +108,13 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             if (x == std::string_view::npos || !parseNumber<int>(s.substr(0, x), o.width, 64) ||
                 !parseNumber<int>(s.substr(x + 1), o.height, 64))
                 return error = "--size expects WIDTHxHEIGHT (at least 64x64), got '" + std::string(v) + "'", false;
+        } else if (a == "--quality") {
+            const char* v = value("auto, high or low");
+            if (!v) return false;
+            const std::string_view q = v;
+            if (q != "auto" && q != "high" && q != "low")
+                return error = "--quality expects auto, high or low, got '" + std::string(q) + "'", false;
+            o.quality = q;
         } else if (a == "--profile" || a == "--script" || a == "--data" || a == "--screenshot" || a == "--font" ||
                    a == "--record" || a == "--replay") {
             const char* v = value("a path");

@@ -27,6 +27,7 @@ struct Options {
     bool stats = false;
     int width = 1280;
     int height = 720;
+    std::string quality;  // --quality: "auto", "high", "low"; empty when not given
     // Playtesting.
     std::string record;
     std::string replay;

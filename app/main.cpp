@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
     sc.traceMessages = o.traceMessages;
     sc.socialOff = o.socialOff;
     sc.messages = &std::cerr;
+    sc.device.quality = o.quality;
+    sc.screenWidth = o.width;
+    sc.screenHeight = o.height;
 
     std::optional<Recorder> rec;
     if (!o.record.empty()) {
@@ -146,6 +149,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         sc.audio = frontend->audio();
+        sc.device.renderer = frontend->rendererName();
+        frontend->drawableSize(sc.screenWidth, sc.screenHeight);
     }
 #endif
 

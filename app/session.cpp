@@ -20,6 +20,8 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     session->rt_ = std::make_unique<eng::Runtime>(rc);
     eng::setMessageTrace(config.traceMessages);
     eng::Runtime& rt = *session->rt_;
+    rt.device = config.device;
+    rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
     if (config.socialOff) game::installNoSocialService(rt);
     eng::DataError err;

@@ -21,6 +21,10 @@ struct SessionConfig {
     bool socialOff = false;  // no social service: every call fails
     // Where notes about the profile go (values clamped into range); none: not told.
     std::ostream* messages = nullptr;
+    // What the game knows of the machine before its first scene: the GL
+    // renderer, the quality asked for on the command line, the screen size.
+    eng::DeviceInfo device;
+    int screenWidth = 1280, screenHeight = 720;
 };
 
 class Session {

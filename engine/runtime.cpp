@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/volume.h"
+#include "engine/scene3d/light.h"
 #include "engine/scene3d/shape.h"
 #include "engine/ui/ui_elements.h"
 
@@ -32,6 +33,7 @@ Runtime::Runtime(const RuntimeConfig& config)
     registry.add<AudioSource>();
     registry.add<Shape>();
     registry.add<Camera>();
+    registry.add<Light>();
     registry.add<Canvas>();
     registry.add<UiRect>();
     registry.add<Image>();
@@ -93,6 +95,7 @@ void Runtime::notifyFocus(bool focused) {
 void Runtime::step() {
     for (FrameObserver* o : observers_) o->beforeFrame(*this);
     clock.beginFrame();
+    screenDraws.clear();
     ui.handleTouches(world, input);
     world.runStarts();
     world.runUpdates();

@@ -1,6 +1,7 @@
 #pragma once
 // One running game: the world of objects and every engine service the
 // components reach through rt(). One frame, in this order (docs/frame.md):
+//   0. clock        the frame counter moves on; the screen draws of the last frame go
 //   1. input        buttons pressed by touches that ended this frame
 //   2. frame steps  start() of new components, then update() of all
 //   3. routines     timed routines whose wait is over
@@ -23,10 +24,12 @@
 #include "engine/data/resources.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene3d/render_settings.h"
 #include "engine/store/key_value_store.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 #include "engine/time/routines.h"
+#include "engine/ui/screen_draws.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng {
@@ -71,6 +74,9 @@ public:
     World world;
     Routines routines;
     Resources resources;
+    ScreenDraws screenDraws;  // emptied as each frame begins
+    RenderSettings render;
+    DeviceInfo device;
 
     KeyValueStore& store() const { return *store_; }
     AudioBackend& audio() const { return *audio_; }

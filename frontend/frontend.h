@@ -46,6 +46,10 @@ public:
 
     // The sound backend to hand to the Runtime (stays valid while the frontend lives).
     virtual eng::AudioBackend* audio() = 0;
+    // The GL renderer's name (GL_RENDERER) and the window's size in drawable
+    // pixels, for the game's choice of drawing quality before its first scene.
+    virtual std::string rendererName() const = 0;
+    virtual void drawableSize(int& width, int& height) const = 0;
 
     // Runs the game in the window until it is closed or the frame limit is
     // reached; returns the process exit code. The simulation steps at a fixed

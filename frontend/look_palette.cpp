@@ -109,7 +109,15 @@ bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
     return true;
 }
 
+void LookPalette::setSwaps(const std::vector<std::pair<std::string, std::string>>& swaps) {
+    swapped_.clear();
+    for (const auto& [from, to] : swaps)
+        if (const Look* look = find(to)) swapped_[from] = look;
+}
+
 const Look* LookPalette::find(std::string_view name) {
+    if (!swapped_.empty())
+        if (auto it = swapped_.find(name); it != swapped_.end()) return it->second;
     if (auto it = looks_.find(name); it != looks_.end()) return &it->second;
     if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
         reported_.emplace_back(name);

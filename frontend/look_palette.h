@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -43,12 +44,15 @@ public:
 
     // The look of a name, or null (unknown names are reported once on stderr).
     const Look* find(std::string_view name);
+    // Looks drawn in place of others (from, to): find(from) gives the look `to`.
+    void setSwaps(const std::vector<std::pair<std::string, std::string>>& swaps);
     const Lighting& lighting() const { return lighting_; }
     std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Look, std::less<>> looks_;
     std::vector<std::string> reported_;
+    std::map<std::string, const Look*, std::less<>> swapped_;
     Lighting lighting_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/runtime.h"
+#include "engine/scene3d/light.h"
 #include "engine/scene3d/shape.h"
 
 namespace fe {
@@ -400,9 +401,12 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
 }
 
 void SceneRenderer::collect(const eng::GameObject& object, const Affine& world, LookPalette& palette) {
-    for (const auto& c : object.components())
+    for (const auto& c : object.components()) {
         if (const auto* shape = dynamic_cast<const eng::Shape*>(c.get()); shape && shape->enabled())
             addShape(world, shape, palette);
+        else if (const auto* light = dynamic_cast<const eng::Light*>(c.get()); light && light->enabled())
+            (light->shadows ? castingLights_ : quietLights_)++;
+    }
     for (const eng::GameObject* child : object.children())
         if (child->activeInHierarchy()) collect(*child, world * child->localMatrix(), palette);
 }
@@ -514,10 +518,17 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
         for (int c = 0; c < 4; ++c) planes_[i][c] = l > 0 ? p[c] / l : p[c];
     }
 
+    if (rt.render.version() != swapsVersion_) {
+        palette.setSwaps(rt.render.lookSwaps());
+        swapsVersion_ = rt.render.version();
+    }
     for (Bucket& b : buckets_) b.items.clear();
     shadows_.clear();
+    castingLights_ = quietLights_ = 0;
     for (const eng::GameObject* root : rt.world.roots())
         if (root->activeInHierarchy()) collect(*root, root->localMatrix(), palette);
+    // Lights that all cast no shadows: no blobs (a scene without lights keeps them).
+    if (castingLights_ == 0 && quietLights_ > 0) shadows_.clear();
 
     glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
     glClearDepthf(1);
@@ -527,8 +538,11 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
+    // A far clip short of the fog's end squeezes the fog into the view, so the
+    // course fades out before it is cut off.
     const float fogEnd = std::min(camera->fogEnd, farClip);
-    const float fogStart = std::min(camera->fogStart, fogEnd);
+    const float fogStart = camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd
+                                                    : std::min(camera->fogStart, fogEnd);
     setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
     setShapeUniforms(shapes_, viewProj, light, *camera, fogStart, fogEnd);
 

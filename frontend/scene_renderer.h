@@ -3,8 +3,10 @@
 // object with its object's world matrix, seen through the main camera (which
 // looks along its object's local +x, local +y up). Sun and ambient light per
 // pixel, a sky gradient from the camera background up to the palette's
-// zenith, fog from the camera's fogStart to fogEnd (never past its far
-// clip), and blob shadows on the road (y = 0) under shapes that cast them.
+// zenith, fog from the camera's fogStart to fogEnd (squeezed to end at its
+// far clip when that comes first), and blob shadows on the road (y = 0)
+// under shapes that cast them, while a Light of the scene casts shadows (or
+// the scene has none). The game's look swaps (rt.render) go to the palette.
 // Shapes are batched by kind: one instanced draw per kind and pass.
 #include <array>
 #include <string>
@@ -92,6 +94,8 @@ private:
     eng::Vec3 eye_{};
     float shadowStrength_ = 0.45f;
     float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
+    int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows
+    int swapsVersion_ = 0;                     // of the look swaps last given to the palette
     SceneStats stats_;
 };
 

@@ -107,6 +107,11 @@ bool SdlFrontend::open(std::string& error) {
     return true;
 }
 
+std::string SdlFrontend::rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 bool SdlFrontend::prepare(eng::Runtime& rt, std::string& error) {
     if (prepared_ == &rt) return true;  // running the same game again (tests take several pictures)
     if (const game::TextCatalogue* texts = rt.findContext<game::TextCatalogue>())
@@ -187,6 +192,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
     }
     ui_->begin(width_, height_);
     ui_->drawCanvases(han);
+    ui_->drawScreenDraws(rt, height_);
     if (showFps_) {
         const SceneStats s = covered ? SceneStats{} : scene_->stats();
         if (stats_.count() % 15 == 0 || fpsText_.empty()) {
@@ -261,7 +267,12 @@ int SdlFrontend::finish(int code) {
         std::fprintf(stderr, "lanerider: %s\n", err.str().c_str());
         code = 1;
     }
-    if (options_.stats) std::printf("lanerider: %s\n", stats_.summary().c_str());
+    if (options_.stats) {
+        // What the last frame drew, to compare drawing qualities.
+        const SceneStats& s = scene_->stats();
+        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + ui_->drawCalls());
+    }
     return code;
 }
 

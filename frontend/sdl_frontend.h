@@ -28,6 +28,8 @@ public:
 
     bool open(std::string& error);
     eng::AudioBackend* audio() override { return audio_.get(); }
+    std::string rendererName() const override;
+    void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window_, &width, &height); }
     int run(eng::Runtime& rt) override;
 
     // The button the gamepad's south button presses: the first interactable

@@ -8,6 +8,16 @@
 namespace fe {
 namespace {
 
+std::string tooLong(float seconds) {
+    return "the sound would last " + std::to_string(static_cast<long long>(seconds)) + " s; a sound lasts at most " +
+           std::to_string(static_cast<int>(SynthClip::kMaxSeconds)) + " s";
+}
+
+std::string pitchOutOfRange(const std::string& what) {
+    return "a pitch lies above 0 and at most " + std::to_string(static_cast<int>(SynthClip::kMaxHz)) + " Hz: '" +
+           what + "' is outside";
+}
+
 using eng::DataError;
 using eng::DataNode;
 
@@ -130,6 +140,7 @@ struct Reader {
                     if (one == "x") hz = 1000;  // noise ignores pitch
                     else if (!SoundSynth::noteFrequency(one, hz) && !eng::parseFloatValue(one, hz))
                         return fail("'" + one + "' is no note (C4, F#5, Bb3, a frequency, - for a rest)");
+                    if (hz <= 0 || hz > SynthClip::kMaxHz) return fail(pitchOutOfRange(one));
                     note.hz.push_back(hz);
                     b = plus + 1;
                 }
@@ -245,15 +256,6 @@ bool SoundSynth::noteFrequency(const std::string& note, float& hz) {
     return true;
 }
 
-namespace {
-
-std::string tooLong(float seconds) {
-    return "the sound would last " + std::to_string(static_cast<long long>(seconds)) + " s; a sound lasts at most " +
-           std::to_string(static_cast<int>(SynthClip::kMaxSeconds)) + " s";
-}
-
-}  // namespace
-
 bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
     const std::string& clip = item.args[0];
     Reader r{item, clip, err};
@@ -291,7 +293,10 @@ bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
             if (!cr.ok || !cr.notes(*notes, stepBeats * beat, 0, v.notes, voiceEnd)) return false;
             const float octave = cr.number("octave", 0);
             for (Note& n : v.notes)
-                for (float& hz : n.hz) hz *= std::pow(2.0f, octave);
+                for (float& hz : n.hz) {
+                    hz *= std::pow(2.0f, octave);
+                    if (hz > SynthClip::kMaxHz) return cr.fail(pitchOutOfRange("octave=" + std::to_string(octave)));
+                }
             end = std::max(end, voiceEnd);
             voices.push_back(std::move(v));
         }
@@ -315,6 +320,8 @@ bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
             if (hz <= 0 && base.wave != Wave::Noise) return r.fail("a sound needs freq=HZ, note=NAME or notes=[...]");
             if (hz <= 0) hz = 1000;
             glideTo = r.number("to", 0);
+            if (hz > SynthClip::kMaxHz || glideTo < 0 || glideTo > SynthClip::kMaxHz)
+                return r.fail(pitchOutOfRange(glideTo > SynthClip::kMaxHz || glideTo < 0 ? "to" : "freq"));
             if (lengthGiven <= 0) return r.fail("length=SECONDS is needed");
             end = std::max(0.0f, lengthGiven - base.release);
             notes.push_back({{hz}, 0, end});

@@ -14,6 +14,8 @@ struct SynthClip {
     static constexpr int kRate = 44100;
     // The longest sound a description may ask for: music loops are far shorter.
     static constexpr float kMaxSeconds = 120;
+    // The highest pitch: what an ear hears, well under half the sample rate.
+    static constexpr float kMaxHz = 20000;
     std::vector<float> samples;  // mono, -1..1
     bool loop = false;           // made to repeat seamlessly (music)
     float seconds() const { return static_cast<float>(samples.size()) / kRate; }

@@ -246,4 +246,17 @@ void UiRenderer::drawCanvases(game::HanStyle han) {
     }
 }
 
+void UiRenderer::drawScreenDraws(const eng::Runtime& rt, int height) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    for (const eng::ScreenDraw& d : rt.screenDraws.items()) {
+        const SpriteTexture* tex = sprites_.find(*d.sprite);
+        if (!tex || d.w <= 0 || d.h <= 0) continue;
+        use(tex->texture, Mode::Rgba);
+        // Counted from the top of the screen, drawn from the bottom.
+        const float x0 = static_cast<float>(d.x), x1 = static_cast<float>(d.x + d.w);
+        const float y0 = static_cast<float>(height - d.y - d.h), y1 = static_cast<float>(height - d.y);
+        quad(x0, y0, x1, y1, 0, 1, 1, 0, white);
+    }
+}
+
 }  // namespace fe

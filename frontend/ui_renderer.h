@@ -38,6 +38,8 @@ public:
     bool coversScreen(int width, int height);
     // The items listed, their Han characters in a language's style; call between begin() and end().
     void drawCanvases(game::HanStyle han);
+    // The pictures components put on the screen in pixels (rt.screenDraws), over the canvases.
+    void drawScreenDraws(const eng::Runtime& rt, int height);
     void begin(int width, int height);
     // A plain rectangle and a caption, for the frontend's own overlays.
     void rect(const eng::Rect& r, const eng::Color& color);

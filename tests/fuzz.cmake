@@ -1,6 +1,6 @@
 # libFuzzer targets for every reader of outside text: data documents (scenes,
-# templates, blocks, looks, sprites and animations share one reader), sounds,
-# scripts, recordings and the profile's list values. They need clang++ with
+# templates, looks, sprites and animations share one reader), obstacle
+# blocks, sounds, scripts, recordings and the profile's list values. They need clang++ with
 # -fsanitize=fuzzer, which may not be the compiler of this build (CI uses
 # g++), so each is built with clang++ directly from the few sources it needs
 # when a trial compile shows it works, and left out otherwise.
@@ -70,6 +70,7 @@ endfunction()
 set(fuzz_base engine/data/text_limits.cpp engine/core/math.cpp)
 lr_add_fuzz(semicolon_list game/core/semicolon_list.cpp)
 lr_add_fuzz(document engine/data/document.cpp ${fuzz_base})
+lr_add_fuzz(blocks game/world/block_grid.cpp engine/data/document.cpp ${fuzz_base})
 lr_add_fuzz(sound frontend/sound_synth.cpp engine/data/document.cpp ${fuzz_base})
 lr_add_fuzz(script app/script/script_parser.cpp app/script/script_command.cpp game/core/class_values.cpp
   game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})

@@ -12,6 +12,8 @@
 #include "engine/store/memory_store.h"
 #include "game/core/class_values.h"
 #include "game/world/block_grid.h"
+#include "game/world/block_templates.h"
+#include "game/world/track_manager.h"
 
 namespace app::playtest {
 namespace {
@@ -60,7 +62,7 @@ std::vector<BlockCase> allBlockCases(const std::string& dataDir, std::string& er
         return a.name < b.name;
     });
     std::vector<BlockCase> out;
-    BlockCase tutorial{"tut0+tut1", {}, 0, false, "", 0};
+    BlockCase tutorial{"tut0+tut1", {}, 0, false, "", 0, true};
     for (const game::BlockGrid& g : grids) {
         if (g.kind == game::BlockKind::Tutorial) {
             if (tutorial.file.empty()) tutorial.file = g.file, tutorial.line = g.line;
@@ -156,6 +158,9 @@ bool BlockCheck::start(const BlockCase& c) {
         b->setName("broo" + std::to_string(i + 1));
         b->setWorldPosition({blockX_ + kBlockLength * static_cast<float>(i), 0, kBlockZ});
         b->setLocalPosition({b->localPosition().x, 0, kBlockZ});
+        // A tutorial block's objects lie offset from its root, as CreaTuts lays it.
+        if (c.tutorial)
+            b->setLocalPosition({b->localPosition().x - game::kTutorialOriginX, 0, game::TrackManager::kTutorialZ});
         if (c.highType == 2)
             if (eng::GameObject* g = b->child("norocky")) g->setActive(true);
         if (c.highType == 1) {

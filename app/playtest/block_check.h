@@ -37,6 +37,7 @@ struct BlockCase {
     bool tunnel = false;                 // laid on a tunnel with its columns (tunnel exit blocks)
     std::string file;                    // the grid's file and line, for reports
     int line = 0;
+    bool tutorial = false;               // laid as the course lays the tutorial blocks (their objects offset)
 };
 
 // Every template once (high blocks twice: as a rocket ride's start and its

@@ -60,6 +60,9 @@ struct SocialCommand {
     enum Kind { SignIn, Reports, State } kind = State;
     bool ok = true;
 };
+// The answer to the sandbox store's open purchase dialog.
+enum class StoreAnswer { Approve, Cancel, Fail };
+struct AnswerStore { StoreAnswer answer = StoreAnswer::Approve; };
 struct SetClock { eng::LocalDateTime when; };
 struct ProfileSet {
     std::string key;
@@ -77,7 +80,7 @@ struct Until {
 struct Echo { std::string text; };
 
 using Action = std::variant<RunFrames, RunSeconds, PressKey, TouchEvent, Swipe, Tap, LoadScene, SetScreen, SetFocus,
-                            SetVideoEnding, SocialCommand, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
+                            SetVideoEnding, SocialCommand, AnswerStore, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
 
 struct ScriptLine {
     int line = 0;

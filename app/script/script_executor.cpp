@@ -12,6 +12,8 @@
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
 #include "platform/local_social_service.h"
+#include "game/services/store_service.h"
+#include "platform/sandbox_store.h"
 #include "platform/sandbox_video_ads.h"
 
 namespace app::script {
@@ -189,6 +191,18 @@ int ScriptExecutor::operator()(const SocialCommand& a) {
     }
     if (!local) return bad("social: the game's social service is not the local one (--social off)");
     (a.kind == SocialCommand::SignIn ? local->settings.signInOk : local->settings.reportsOk) = a.ok;
+    return kRunOk;
+}
+
+int ScriptExecutor::operator()(const AnswerStore& a) {
+    plat::SandboxStore* store = game::sandboxStore(rt_);
+    if (!store) return bad("store: the game's store service is not the sandbox");
+    if (!store->dialog()) return bad("store: no purchase is waiting for an answer");
+    switch (a.answer) {
+        case StoreAnswer::Approve: store->approve(); break;
+        case StoreAnswer::Cancel: store->cancel(); break;
+        case StoreAnswer::Fail: store->fail(); break;
+    }
     return kRunOk;
 }
 

@@ -40,7 +40,7 @@ private:
         const char* usage;
         Parser parse;
     };
-    static const std::array<CommandInfo, 17>& commands();
+    static const std::array<CommandInfo, 18>& commands();
 
     std::size_t args() const { return tokens_.size() - 1; }
     const std::string& arg(std::size_t i) const { return tokens_[i + 1].text; }
@@ -75,6 +75,7 @@ private:
     bool parseFocus(Action& out);
     bool parseVideo(Action& out);
     bool parseSocial(Action& out);
+    bool parseStore(Action& out);
     bool parseClock(Action& out);
     bool parseProfile(Action& out);
     bool parsePrint(Action& out);
@@ -89,8 +90,8 @@ private:
     std::string error_;
 };
 
-const std::array<LineReader::CommandInfo, 17>& LineReader::commands() {
-    static const std::array<CommandInfo, 17> table = {{
+const std::array<LineReader::CommandInfo, 18>& LineReader::commands() {
+    static const std::array<CommandInfo, 18> table = {{
         {"frames", "frames N", &LineReader::parseFrames},
         {"seconds", "seconds S", &LineReader::parseSeconds},
         {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER", &LineReader::parseKey},
@@ -102,6 +103,7 @@ const std::array<LineReader::CommandInfo, 17>& LineReader::commands() {
         {"focus", "focus lost|gained", &LineReader::parseFocus},
         {"video", "video watch|skip", &LineReader::parseVideo},
         {"social", "social signin ok|fail, social reports ok|fail or social state", &LineReader::parseSocial},
+        {"store", "store approve|cancel|fail", &LineReader::parseStore},
         {"clock", "clock YYYY-MM-DD HH:MM:SS", &LineReader::parseClock},
         {"profile", "profile set KEY VALUE, or profile get KEY", &LineReader::parseProfile},
         {"print", "print PATH FIELD, or print var NAME", &LineReader::parsePrint},
@@ -375,6 +377,15 @@ bool LineReader::parseSocial(Action& out) {
     if (args() != 2 || (arg(0) != "signin" && arg(0) != "reports") || (arg(1) != "ok" && arg(1) != "fail"))
         return usage();
     out = SocialCommand{arg(0) == "signin" ? SocialCommand::SignIn : SocialCommand::Reports, arg(1) == "ok"};
+    return true;
+}
+
+bool LineReader::parseStore(Action& out) {
+    if (args() != 1) return usage();
+    if (arg(0) == "approve") out = AnswerStore{StoreAnswer::Approve};
+    else if (arg(0) == "cancel") out = AnswerStore{StoreAnswer::Cancel};
+    else if (arg(0) == "fail") out = AnswerStore{StoreAnswer::Fail};
+    else return usage();
     return true;
 }
 

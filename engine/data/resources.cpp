@@ -127,6 +127,21 @@ bool Resources::loadScenes(DataError& err) {
     return true;
 }
 
+const std::string* Resources::spritePath(std::string_view path) const {
+    const auto it = sprites_.find(std::string(path));
+    return it == sprites_.end() ? nullptr : &it->first;
+}
+
+bool Resources::spriteSize(std::string_view path, int& width, int& height) const {
+    const auto it = sprites_.find(std::string(path));
+    const std::string* size = it == sprites_.end() ? nullptr : it->second.attr("size");
+    Vec2 v;
+    if (!size || !parseVec2Value(*size, v)) return false;
+    width = static_cast<int>(v.x);
+    height = static_cast<int>(v.y);
+    return true;
+}
+
 const std::vector<GameObject*>* Resources::scene(int index) const {
     auto it = scenes_.find(index);
     return it == scenes_.end() ? nullptr : &it->second;

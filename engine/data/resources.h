@@ -51,6 +51,11 @@ public:
     bool hasSprite(std::string_view path) const { return sprites_.count(std::string(path)) > 0; }
     bool hasSound(std::string_view path) const { return sounds_.count(std::string(path)) > 0; }
     const std::map<std::string, DataNode>& sprites() const { return sprites_; }
+    // The catalogue's own copy of a sprite's path (stable while the game
+    // runs), or nullptr when there is no such sprite.
+    const std::string* spritePath(std::string_view path) const;
+    // A sprite's size in pixels as its description gives it; false when unknown.
+    bool spriteSize(std::string_view path, int& width, int& height) const;
     const std::map<std::string, DataNode>& sounds() const { return sounds_; }
 
     // The top-level template objects of a scene; nullptr for an unknown index.

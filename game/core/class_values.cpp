@@ -21,6 +21,8 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"gameid", &ClassValues::gameid},
         {"videoWatched", &ClassValues::videoWatched},
         {"musicState", &ClassValues::musicState},
+        {"shopSceneVideo", &ClassValues::shopSceneVideo},
+        {"launchState", &ClassValues::launchState},
         {"bonusVideo", &ClassValues::bonusVideo},
         {"barState", &ClassValues::barState},
         {"magCount", &ClassValues::magCount},

@@ -10,6 +10,7 @@
 
 namespace plat {
 class SocialService;
+class Store;
 class VideoAds;
 }
 
@@ -65,6 +66,9 @@ struct ClassValues {
     int pressedRh = 0;     // 1 once the carousel reached its last pass (ButtonHeaderRh)
     // Shop.
     int shopVideoState = 0;
+    int shopSceneVideo = 0;  // 4 when the shop scene's video upgrade was rewarded
+    // Classic main menu and start-up.
+    int launchState = 0;      // 1 once the launch page has ended in this process
     // Video ads.
     int videoAdReady = 0;
     int interVideoLoad = 0;
@@ -78,6 +82,9 @@ struct ClassValues {
     std::shared_ptr<plat::VideoAds> videoAds;
     // The social game service (game/services/social_reports.h), likewise.
     std::shared_ptr<plat::SocialService> socialService;
+    // The store service of this process (game/services/store_service.h), the
+    // same way.
+    std::shared_ptr<plat::Store> store;
 
     struct Entry {
         const char* name;

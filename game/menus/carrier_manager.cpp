@@ -162,8 +162,24 @@ void CarrierManager::ChangeContent() {
     }
     placeName(c);
     setOutfits(c);
+    // The browsed rider waves, except the first one the page opens on.
     if (firstchar == 1) firstchar = 0;
+    else eng::send(shownModel(), "HandleForSelect"_n);
     panels::hide(wrnng.get());
+}
+
+eng::GameObject* CarrierManager::shownModel() const {
+    eng::GameObject* stand = rt().world.find(showcase);
+    eng::GameObject* moto = stand ? stand->child("moto") : nullptr;
+    auto* seatKeeper = moto ? moto->get<CharacterAnimManager>() : nullptr;
+    eng::Animator* character = seatKeeper ? seatKeeper->drgn.get() : nullptr;
+    return character ? &character->object() : nullptr;
+}
+
+// The outfit worn is not stored: the page shows it until the rider changes.
+void CarrierManager::wearOutfit(int outfit) {
+    pressclth = outfit;
+    eng::send(shownModel(), outfit == 0 ? "WearFirstClothe"_n : "WearSecondClothe"_n);
 }
 
 void CarrierManager::showSelected(bool selected) {
@@ -233,6 +249,8 @@ void CarrierManager::showRider(int c) {
     rider->setLocalScale(kRiderScale);
     seatKeeper->drgn = eng::ObjRef(rider);
     shownRider_ = c;
+    // On the showcase the rider stands idle (its menu loop), not riding.
+    panels::play(rider, "move"_n);
 }
 
 // ---- browsing ---------------------------------------------------------------
@@ -265,8 +283,8 @@ void CarrierManager::PressedButton(const std::string& name) {
     if (name == "rh") SendRight();
     else if (name == "lf") SendLeft();
     else if (name == "price") UnlockCharacter();
-    else if (name == "x2") pressclth = 0;
-    else if (name == "x3") pressclth = 1;
+    else if (name == "x2") wearOutfit(0);
+    else if (name == "x3") wearOutfit(1);
     else if (name.size() > 2 && name.size() <= 4 && name.compare(0, 2, "ch") == 0) {
         const int k = parseListInt(std::string_view(name).substr(2));
         if (k >= 0 && k <= kLast && std::to_string(k) == name.substr(2)) stepTo(k, false, eng::Name());

@@ -92,6 +92,8 @@ private:
     void setTick(int c, bool on);
     void placeName(int c);
     void setOutfits(int c);
+    eng::GameObject* shownModel() const;
+    void wearOutfit(int outfit);
     void readSwipe();
     void readKeys();
     void scrollBar();

@@ -5,6 +5,18 @@
 
 namespace game {
 
+eng::GameObject* makeMusicOnce(eng::Runtime& rt, int& made, const eng::PrefabRef& templ) {
+    if (made != 0) return nullptr;
+    made = 1;
+    eng::GameObject* proto = templ.proto.get();
+    if (!proto) return nullptr;
+    eng::GameObject* music = rt.world.instantiate(*proto, nullptr);
+    music->setLocalPosition({0, 0, 0});
+    music->setLocalEuler({0, 0, 0});
+    music->setSurvivesSceneLoad(true);
+    return music;
+}
+
 void MusicManager::describe(eng::ClassBuilder<MusicManager>& b) {
     b.field("mx", &MusicManager::mx);
     b.field("ct", &MusicManager::ct);

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/menus/home_video_button.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
 
@@ -18,6 +19,9 @@ constexpr int kMissionMapScene = 4;
 // The right-hand column moves this far down on a very tall screen, once.
 constexpr float kTallDrop = 150;
 constexpr float kTallDropDone = -99;
+// The home video's gift effect, and when the counters show the gift.
+constexpr eng::Vec3 kGiftEffectAt{400, 600, 0};
+constexpr float kGiftDelay = 0.5f;
 
 }  // namespace
 
@@ -61,7 +65,6 @@ void UpMenuManager::awake() {
         // The first opening of the process: the title card, and the video
         // controller that lives from now on.
         panels::show(part("splash"));
-        panels::play(&object(), "splash"_n);
         v.splashState = 1;
         if (appad) rt().world.instantiate(*appad.proto.get());
     } else {
@@ -80,6 +83,7 @@ void UpMenuManager::OpenMainMenu() {
 }
 
 void UpMenuManager::update() {
+    if (values().videoAdState == 2) grantVideoGift();
     // A keyboard player starts a run the way the play button does.
     const eng::InputState& in = rt().input;
     if (!in.keyDown(eng::Key::Enter) && !in.keyDown(eng::Key::Space)) return;
@@ -231,8 +235,36 @@ void UpMenuManager::freePlay() {
     rt().requestScene(kRunScene);
 }
 
-// The gift for a watched video belongs to the coin-pack screen: the video
-// controller posts videoAdState and leaves it for that screen.
 void UpMenuManager::watchVideo() { requestRewardedVideo(rt(), kHomeRewarded); }
+
+// The home video's gift, by the day's count: the count and the gift land
+// together at once, so a gift is never lost to a crash or a scene change;
+// the effect flies and the counters catch up half a second later.
+void UpMenuManager::grantVideoGift() {
+    values().videoAdState = 0;
+    eng::KeyValueStore& store = rt().store();
+    const int count = store.getInt("hgftvdyc");
+    const bool pizza = HomeVideoButton::paysPizza(count);
+    typeogft = pizza ? 1 : 0;
+    {
+        eng::StoreBatch gift(store);
+        if (pizza) store.setInt("pizza", store.getInt("pizza") + HomeVideoButton::kPizzaGift);
+        else store.setInt("gold", store.getInt("gold") + HomeVideoButton::kCoinGift);
+        store.setInt("hgftvdyc", count + 1);
+    }
+    if (eng::GameObject* effect = part(pizza ? "anchiements/dmovie" : "anchiements/gmovie")) {
+        eng::GameObject* fx = rt().world.instantiate(*effect, &object());
+        fx->setLocalPosition(kGiftEffectAt);
+        fx->setLocalScale({1, 1, 1});
+        fx->setActive(true);
+    }
+    eng::send(part("mainmenu/right/video"), "SetAdContent"_n);
+    rt().routines.start(*this, showGift());
+}
+
+eng::Routine UpMenuManager::showGift() {
+    co_await eng::WaitSeconds{kGiftDelay};
+    SetHaven();
+}
 
 }  // namespace game

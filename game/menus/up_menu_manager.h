@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/class_info.h"
+#include "engine/time/routines.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
     eng::PrefabRef appad;                // the video controller, made on the first opening when set
     eng::ObjRef wrnng;                   // the warning panel, found when first needed
     int wrnngState = 0;                  // 1 while the warning panel is open
-    int typeogft = 0;                    // kind of the pending home video gift
+    int typeogft = 0;                    // kind of the last home video gift: 1 pizza, 0 coins
 
     // The screen class for an aspect (width / height); `current` when the
     // aspect falls in none of the classes.
@@ -77,6 +78,8 @@ private:
     void setPasses();
     void freePlay();
     void watchVideo();
+    void grantVideoGift();
+    eng::Routine showGift();
 };
 
 }  // namespace game

@@ -2,10 +2,12 @@
 #include "game/register.h"
 #include "game/rider/char_collider_controller.h"
 #include "game/rider/character_anim_manager.h"
+#include "game/rider/check_resolution.h"
 #include "game/rider/coin_controller.h"
 #include "game/rider/coin_effect.h"
 #include "game/rider/coin_header.h"
 #include "game/rider/coin_taker.h"
+#include "game/rider/game_resolutions.h"
 #include "game/rider/head_relay.h"
 #include "game/rider/kv_score_manager.h"
 #include "game/rider/magnet_controller.h"
@@ -39,6 +41,9 @@ void registerRiderComponents(eng::ComponentRegistry& r) {
     r.add<PlanorController>();
     r.add<KvScoreManager>();
     r.add<ShieldGlow>();
+    // Drawing quality by machine.
+    r.add<GameResolutions>();
+    r.add<CheckResolution>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/runflow/bares_controller.h"
 #include "game/runflow/con_load.h"
 #include "game/runflow/continue_controller.h"
+#include "game/runflow/education_set.h"
 #include "game/runflow/end_mp_header.h"
 #include "game/runflow/end_scene_head.h"
 #include "game/runflow/final_cnvs_manager.h"
@@ -13,6 +14,7 @@
 #include "game/runflow/game_sfx_head.h"
 #include "game/runflow/game_ui_controller.h"
 #include "game/runflow/gold_anim.h"
+#include "game/runflow/high_tuto.h"
 #include "game/runflow/mause_controller.h"
 #include "game/runflow/mission_fail.h"
 #include "game/runflow/mission_success.h"
@@ -28,6 +30,8 @@
 #include "game/runflow/sfx_controller.h"
 #include "game/runflow/tap_for_play.h"
 #include "game/runflow/time_controller.h"
+#include "game/runflow/tuto_trigger.h"
+#include "game/runflow/tutorial_manager.h"
 #include "game/runflow/word_on_game.h"
 #include "game/runflow/set_word_char.h"
 
@@ -63,6 +67,11 @@ void registerRunflowComponents(eng::ComponentRegistry& r) {
     r.add<SecondBar>();
     r.add<ObjBar>();
     r.add<ScndBar>();
+    // The first run's tutorial.
+    r.add<TutoTrigger>();
+    r.add<TutorialManager>();
+    r.add<HighTuto>();
+    r.add<EducationSet>();
     // The letters of the word of the day.
     r.add<WordOnGame>();
     r.add<SetWordChar>();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
+#include "game/menus/music_manager.h"
 #include "game/core/class_values.h"
 
 namespace game {
@@ -34,15 +35,7 @@ void SfxController::setVolumes(const float (&volumes)[kSources]) {
 }
 
 void SfxController::SetGameMusic() {
-    if (values().musicState != 0) return;
-    values().musicState = 1;
-    eng::GameObject* proto = mfx.proto.get();
-    if (!proto) return;
-    eng::GameObject* music = rt().world.instantiate(*proto, nullptr);
-    music->setLocalPosition({0, 0, 0});
-    music->setLocalEuler({0, 0, 0});
-    music->setSurvivesSceneLoad(true);
-    gmfx = eng::ObjRef(music);
+    if (eng::GameObject* music = makeMusicOnce(rt(), values().musicState, mfx)) gmfx = eng::ObjRef(music);
 }
 
 void SfxController::SetMfx() {

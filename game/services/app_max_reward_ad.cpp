@@ -104,13 +104,19 @@ void AppMaxRewardAd::onRewardedDismissed(const std::string& unit) {
     videoAds(rt()).loadRewarded(rewardId);  // the next video
 }
 
+// A video closed without its reward never wipes out a reward that is still
+// waiting for its screen to grant it.
 void AppMaxRewardAd::postOutcome(int watchState) {
     ClassValues& v = values();
     switch (watchState) {
-        case 1: v.videoAdState = 0; break;
+        case 1:
+            if (v.videoAdState != 2) v.videoAdState = 0;
+            break;
         case 2: v.videoAdState = 2; break;
         case 3:
-        case 5: v.shopVideoState = 0; break;
+        case 5:
+            if (v.shopVideoState != 2 && v.shopVideoState != 4) v.shopVideoState = 0;
+            break;
         case 4: v.shopVideoState = 2; break;
         case 6: v.shopVideoState = 4; break;
         case 7: v.videoWatched = 8; break;

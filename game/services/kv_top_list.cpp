@@ -23,19 +23,6 @@ ClassValues& KvTopList::values() const { return rt().context<ClassValues>(); }
 
 void KvTopList::awake() { kvboard = socialIds(rt()).boardShort; }
 
-void KvTopList::start() { rt().routines.start(*this, splashFallback()); }
-
-eng::Routine KvTopList::splashFallback() {
-    co_await eng::WaitSeconds{1};
-    co_await eng::WaitSeconds{4};
-    ClassValues& v = values();
-    eng::GameObject* splash = object().find("splash");
-    if (v.pageState != 0 || !splash || !splash->activeSelf()) co_return;
-    v.splashState = 1;
-    splash->setActive(false);
-    if (eng::GameObject* menu = object().find("mainmenu"); menu && !menu->activeSelf()) menu->setActive(true);
-}
-
 eng::GameObject* KvTopList::notice() { return object().find("mainmenu/upper/score/war"); }
 
 // The answers land in class-wide values (they outlive the scene) and reach

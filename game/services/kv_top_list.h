@@ -6,13 +6,10 @@
 // runs 0 not started, 1 signing in, 2 signed in, 3 reporting, 4 reported,
 // 5 done; a failed sign-in or report stops it at 1 or 3. Once the record is
 // reported, Ranks opens the leaderboard. The manual connect button's
-// PressedGameCenterBtn is a press of Ranks. It also keeps the title card
-// from staying up: five seconds after the home scene came alive, with no
-// page open, a title card still shown gives way to the home screen.
+// PressedGameCenterBtn is a press of Ranks.
 #include <string>
 
 #include "engine/core/class_info.h"
-#include "engine/time/routines.h"
 
 namespace game {
 
@@ -29,7 +26,6 @@ public:
     int enwar = 0;        // 2 while the score notice is shown
 
     void awake() override;
-    void start() override;
     void update() override;
     void GetMyGameCenter();
     void PressedGameCenterBtn() { GetMyGameCenter(); }
@@ -39,7 +35,6 @@ private:
     void reportScore();
     void reported(int score);
     eng::GameObject* notice();
-    eng::Routine splashFallback();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/services/manuel_connect_gc.h"
 #include "game/services/sandbox_ad_screen.h"
 #include "game/services/social_screen.h"
+#include "game/services/sandbox_store_dialog.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void registerServicesComponents(eng::ComponentRegistry& r) {
     r.add<KvAchievements>();
     r.add<ManuelConnectGC>();
     r.add<SocialScreen>();
+    r.add<SandboxStoreDialog>();
 }
 
 }  // namespace game

@@ -169,6 +169,21 @@ bool parseRideCoins(const DataNode& n, BlockGrid& g, DataError& err) {
     return true;
 }
 
+bool parseHint(const DataNode& n, BlockGrid& g, DataError& err) {
+    if (g.kind != BlockKind::Tutorial) return fail(err, n, "only tutorial blocks have 'hint'");
+    if (!onlyKeys(n, {"row"}, err)) return false;
+    const bool known = n.args.size() == 1 && std::any_of(std::begin(kHintNames), std::end(kHintNames),
+                                                         [&n](const char* h) { return n.args[0] == h; });
+    if (!known) return fail(err, n, "a hint is 'hint NAME row=N' with NAME rig, lef, up, dow or tap");
+    int row = -1;
+    if (!readInt(n, "row", row, err)) return false;
+    if (row < 0 || row >= kBlockRows) return fail(err, n, "hint needs row=0.." + std::to_string(kBlockRows - 1));
+    for (const HintTrigger& h : g.hints)
+        if (h.name == n.args[0]) return fail(err, n, "a block has one hint '" + h.name + "'");
+    g.hints.push_back({n.args[0], row, n.line});
+    return true;
+}
+
 bool parseRow(const DataNode& n, const CellLegend& legend, BlockGrid& g, DataError& err) {
     const std::string& row = n.keyword;
     if (!n.args.empty() || !n.attrs.empty() || !n.children.empty() || row.size() != kLaneCount)
@@ -244,6 +259,7 @@ bool parseBlock(const DataNode& n, const CellLegend& legend, BlockGrid& g, DataE
         bool ok = true;
         if (c.keyword == "rocky" || c.keyword == "norocky") ok = parseGate(c, g, err);
         else if (c.keyword == "hcoins") ok = parseRideCoins(c, g, err);
+        else if (c.keyword == "hint") ok = parseHint(c, g, err);
         else ok = parseRow(c, legend, g, err);
         if (!ok) return false;
     }

@@ -72,6 +72,15 @@ struct RideCoins {
     int line = 0;
 };
 
+// A tutorial hint's trigger across the road at a row: "rig", "lef", "up" and
+// "dow" start the swipe hint, "tap" the blinking touch hint.
+struct HintTrigger {
+    std::string name;
+    int row = 0;
+    int line = 0;
+};
+inline constexpr const char* kHintNames[] = {"rig", "lef", "up", "dow", "tap"};
+
 struct BlockGrid {
     std::string name;  // "b12", "tut0"
     BlockKind kind = BlockKind::Normal;
@@ -84,6 +93,7 @@ struct BlockGrid {
     int rockyLine = 0, norockyLine = 0;
     bool hasRideCoins = false;
     RideCoins rideCoins;
+    std::vector<HintTrigger> hints;  // tutorial blocks only
 
     char cell(int row, int lane) const { return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(lane)]; }
     int rowCount() const { return static_cast<int>(rows.size()); }

@@ -34,6 +34,7 @@ public:
         rideCoins(root);
         root.children.push_back(endVolume(static_cast<float>(kBlockRows) * kRowStep, g_.line));
         root.children[0] = header();
+        if (g_.kind == BlockKind::Tutorial) tutorial(root);
         return root;
     }
 
@@ -183,6 +184,56 @@ private:
         v.line = line;
         n.children.push_back(std::move(v));
         return n;
+    }
+
+    // The hints of a tutorial block: the root draws the swipe hints and marks
+    // the tutorial seen; "tap" has a blinking hint of its own ("intro").
+    void tutorial(DataNode& root) const {
+        root.children.insert(root.children.begin(), {component("TutorialManager", g_.line),
+                                                     component("EducationSet", g_.line)});
+        for (const HintTrigger& h : g_.hints) {
+            DataNode trigger = hintTrigger(h);
+            if (h.name != "tap") {
+                root.children.push_back(std::move(trigger));
+                continue;
+            }
+            DataNode intro = node("object", "intro", h.line);
+            intro.children.push_back(component("HighTuto", h.line));
+            intro.children.push_back(std::move(trigger));
+            root.children.push_back(std::move(intro));
+        }
+        for (DataNode& child : root.children) shiftToTutorialOrigin(child);
+    }
+
+    DataNode hintTrigger(const HintTrigger& h) const {
+        DataNode n = node("object", h.name, h.line);
+        n.attrs.emplace_back("tag", "tuto");
+        n.attrs.emplace_back("pos", vec(rowX(h.row) + kRowStep / 2, kHintY, 0));
+        n.children.push_back(component("TutoTrigger", h.line));
+        DataNode v = component("Volume", h.line);
+        v.attrs.emplace_back("size", vec(20, 20, 120));
+        n.children.push_back(std::move(v));
+        return n;
+    }
+
+    static void shiftToTutorialOrigin(DataNode& child) {
+        if (child.keyword != "object" && child.keyword != "use") return;
+        for (auto& [key, value] : child.attrs)
+            if (key == "pos") {
+                eng::Vec3 p;
+                eng::parseVec3Value(value, p);
+                value = vec(p.x + kTutorialOriginX, p.y, p.z + kTutorialOriginZ);
+                return;
+            }
+        child.attrs.emplace_back("pos", vec(kTutorialOriginX, 0, kTutorialOriginZ));
+    }
+
+    DataNode component(const char* name, int line) const {
+        DataNode c;
+        c.keyword = name;
+        c.file = g_.file;
+        c.line = line;
+        return c;
     }
 
     DataNode header() const {

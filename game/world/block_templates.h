@@ -22,6 +22,16 @@ inline constexpr const char* kNoRockyTemplate = "items/norocky";
 inline constexpr float kArcBase = 9;
 inline constexpr float kArcRise = 7;
 
+// A tutorial block is laid at (3200 k, 0, -4) on the course (CreaTuts), in
+// place of the course's first blocks: its objects are drawn from course x
+// 4550 (the first segment starts at 4400 and its block lies 150 into it) and
+// 21 units to the left, so that its lanes are the road's (blocks lie at z -25).
+inline constexpr float kTutorialOriginX = 4550;
+inline constexpr float kTutorialOriginZ = -21;
+// Hint triggers stand above the road, out of the way of the rider's own
+// volumes and its forward probe; the rider's "cern" volume rides at this height.
+inline constexpr float kHintY = 70;
+
 // The template items of one block, as a .prefab file would spell them.
 eng::DataNode blockItems(const BlockGrid& grid, const CellLegend& legend);
 

@@ -35,6 +35,7 @@ void TrackManager::describe(eng::ClassBuilder<TrackManager>& b) {
     b.field("hfx", &TrackManager::hfx);
     b.field("clps", &TrackManager::clps);
     b.field("bcnt", &TrackManager::bcnt);
+    b.field("tuts", &TrackManager::tuts);
     b.message<&TrackManager::JoinTrack>("JoinTrack");
     b.message<&TrackManager::ClearRoad>("ClearRoad");
     b.message<&TrackManager::CheckMovable>("CheckMovable");
@@ -82,6 +83,14 @@ void TrackManager::awake() {
     GenerateArray(45, 51, highary);
     chooseOrder();
     xpos = kFirstSegmentX;
+    // A player's first free run teaches the swipes: the two tutorial blocks
+    // stand in for the course's first two (on the first and the third
+    // segment), so the block being ridden is still "broo" + (bid - 2) or the
+    // next, where clearing the road after a crash looks.
+    const eng::KeyValueStore& store = rt().store();
+    tutorialRun_ = tuts == 1 && store.getInt("tuto") != 1 && store.getInt("missid") == -1;
+    blocksTaken_ = tutorialRun_ ? kTutorialBlocks : 0;
+    if (tutorialRun_) CreaTuts();
     for (int i = 0; i < 3; ++i) AddTrack();
 }
 
@@ -109,7 +118,10 @@ void TrackManager::AddTrack() {
         if (entry.line && hasLine(*s)) switchChild(*s, "track/line", true);
         if (isTunnel(*s) && typeColoumn == 0) setColumns(*s, true);
         s->setActive(true);
-        if (tid % 2 == 0) placeBlockFor(*s);
+        if (tid % 2 == 0) {
+            if (blocksTaken_ > 0) --blocksTaken_;
+            else placeBlockFor(*s);
+        }
     }
     tid = (tid + 1) % kTrackOrderLength;
 }

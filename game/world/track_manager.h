@@ -42,6 +42,7 @@ public:
     int bid = 0;     // blocks placed; block k is named "broo" + k
     int tid = 0;     // order position of the next segment
     int bcnt = 8;    // size of the beginner permutation
+    int tuts = 0;    // scene value: 1 lays the tutorial blocks on a free run while "tuto" is not 1
     std::array<int, kTrackOrderLength> tra{};  // pool index per position of this run's order
     int trackArrayId = 0;
     std::string trackName;  // the segment retired last
@@ -87,7 +88,12 @@ public:
     const TrackOrder& order() const { return trackOrder(trackArrayId); }
     eng::GameObject* block(int k) const;  // "broo" + k, if it is there
 
+    bool tutorialRun() const { return tutorialRun_; }
+
 private:
+    static constexpr int kTutorialBlocks = 2;
+    bool tutorialRun_ = false;  // this run opened with the tutorial blocks
+    int blocksTaken_ = 0;       // course blocks still to leave out: the tutorial lies in their place
     void chooseOrder();
     void placeBlockFor(eng::GameObject& segment);
     // Copies the template that the kind's permutation holds at its cursor and

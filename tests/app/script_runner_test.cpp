@@ -439,7 +439,7 @@ TEST_F(ScriptTest, TheHomeSceneSetsUpAFirstRunProfile) {
 }
 
 TEST_F(ScriptTest, LoadReplacesTheScene) {
-    EXPECT_EQ(run("load 3\nexpect canvas/title text == Shop\nload 0\nprint mainmenu/go/txt text"), 0) << err_.str();
+    EXPECT_EQ(run("load 3\nexpect shopscene/items active == 1\nload 0\nprint mainmenu/go/txt text"), 0) << err_.str();
     EXPECT_EQ(rt().sceneIndex(), 0);
     EXPECT_EQ(out_.str(), "mainmenu/go/txt text=Play\n");
     EXPECT_EQ(frame(), 2u);

@@ -56,8 +56,8 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
             ++texts;
         }
     }
-    EXPECT_EQ(ints, 44);
-    EXPECT_EQ(texts, 24);  // with the run journal and the local social service
+    EXPECT_EQ(ints, 45);  // with the game's own "qlty" (drawing quality)
+    EXPECT_EQ(texts, 26);  // with the run journal, the store's two and the local social service's two
 }
 
 }  // namespace

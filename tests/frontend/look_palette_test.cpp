@@ -44,6 +44,31 @@ TEST(LookPaletteTest, LooksAndLightAreRead) {
     EXPECT_EQ(palette.find("unknown"), nullptr);
 }
 
+// Reduced quality draws plainer looks in place of the patterned ones
+// (CheckResolution); every one it names is in the game's palette, and a swap
+// is undone by swapping a look back to itself.
+TEST(LookPaletteTest, SwappedLooksStandInForTheirOriginals) {
+    fe::LookPalette palette;
+    eng::DataError err;
+    ASSERT_TRUE(palette.load(fetest::gameData() + "/render", err)) << err.str();
+    const fe::Look* road = palette.find("road");
+    const fe::Look* plain = palette.find("road_low");
+    ASSERT_TRUE(road && plain);
+    EXPECT_EQ(plain->pattern, fe::Pattern::Solid);
+    for (const char* low : {"building_me", "building_low", "wall_low", "tunnel_low", "lane_line_low"})
+        EXPECT_NE(palette.find(low), nullptr) << low;
+    EXPECT_NE(palette.find("lane_line")->pattern, palette.find("lane_line_low")->pattern)
+        << "plain lane lines need no cut-out drawing";
+
+    palette.setSwaps({{"road", "road_low"}, {"building", "building_low"}});
+    EXPECT_EQ(palette.find("road"), plain);
+    EXPECT_EQ(palette.find("building"), palette.find("building_low"));
+    EXPECT_NE(palette.find("wall"), palette.find("wall_low"));
+    palette.setSwaps({{"road", "road"}});
+    EXPECT_EQ(palette.find("road"), road);
+    EXPECT_NE(palette.find("building"), palette.find("building_low"));
+}
+
 TEST(LookPaletteTest, MistakesNameTheFileAndLine) {
     const char* cases[][2] = {
         {"look a pattern=zigzag", "pattern is solid"},

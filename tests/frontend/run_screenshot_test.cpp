@@ -7,62 +7,21 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/session.h"
 #include "engine/scene3d/shape.h"
-#include "engine/store/memory_store.h"
-#include "frontend/frontend.h"
-#include "frontend/png_file.h"
-#include "frontend_test_support.h"
 #include "game/core/class_values.h"
-#include "tests/support/temp_dir.h"
+#include "run_window_fixture.h"
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
 
 struct Rgb {
     int r, g, b;
 };
 
-class RunScreenshotTest : public ::testing::Test {
+class RunScreenshotTest : public fetest::RunWindowFixture {
 protected:
     void SetUp() override {
-        fetest::useHeadlessSdl();
-        fe::FrontendOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.frames = 1;
-        file_ = dir_.file("shot.png");  // tests run side by side: one folder each
-        o.screenshot = file_;
-        std::string error;
-        frontend_ = fe::Frontend::create(o, error);
-        ASSERT_TRUE(frontend_) << error;
-        app::SessionConfig sc;
-        sc.dataDir = fetest::gameData();
-        sc.store = &store_;
-        sc.seed = 7;
-        sc.firstScene = 1;
-        sc.audio = frontend_->audio();
-        session_ = app::Session::create(sc, error);
-        ASSERT_TRUE(session_) << error;
+        openRun("lanerider-run-");
         rt().input.setScreenSize(kWidth, kHeight);
-    }
-
-    eng::Runtime& rt() { return session_->rt(); }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) rt().step();
-    }
-
-    // Draws the current moment (one more frame) and reads the picture back.
-    void shoot(const char* moment) {
-        std::filesystem::remove(file_);
-        ASSERT_EQ(frontend_->run(rt()), 0);
-        std::string error;
-        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        ASSERT_EQ(shot_.width, kWidth);
-        std::filesystem::copy_file(file_, ::testing::TempDir() + "/lanerider-run-" + moment + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     Rgb at(int x, int y) const {
@@ -123,12 +82,6 @@ protected:
         EXPECT_LT(road.b, road.r + 40) << moment << ": the road is not sky";
     }
 
-    lrtest::TempDir dir_;
-    eng::MemoryStore store_;
-    std::unique_ptr<fe::Frontend> frontend_;
-    std::unique_ptr<app::Session> session_;
-    std::string file_;
-    fe::Bitmap shot_;
 };
 
 TEST_F(RunScreenshotTest, TheStartShowsTheRiderOnTheRoad) {

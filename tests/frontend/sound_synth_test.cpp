@@ -161,6 +161,11 @@ TEST(SoundSynthTest, MistakesNameTheFileAndLine) {
         {"sound a tempo=120\n  voice notes=[C4:10000000]", "run past 120 s"},
         {"sound a wave=sine note=A4 length=nan", "length"},
         {"sound a wave=sine freq=inf length=1", "freq"},
+        // Found by the fuzzer: an octave of 60 is a pitch of 2e19 Hz.
+        {"sound a notes=[B5:1, E60:4] step=0.05", "a pitch lies above 0 and at most 20000 Hz"},
+        {"sound a wave=sine freq=30000 length=1", "a pitch lies"},
+        {"sound a wave=sine freq=440 to=90000 length=1", "a pitch lies"},
+        {"sound a tempo=120\n  voice octave=12 notes=[C8]", "a pitch lies"},
     };
     for (const Case& c : cases) {
         SynthClip clip;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/menus/carrier_manager.h"
+#include "game/menus/char_select_head.h"
+#include "game/menus/main_char_head.h"
 #include "game/rider/character_anim_manager.h"
 #include "tests/menus/home_fixture.h"
 
@@ -330,6 +332,73 @@ TEST(CharSelectStates, TheSavedListReadsAsTheProfileRulesSay) {
     EXPECT_EQ(CarrierManager::priceOf(1), 12000);
     EXPECT_EQ(CarrierManager::priceOf(11), 125000);
     EXPECT_EQ(CarrierManager::priceOf(12), 0);
+}
+
+// ---- the rider models ---------------------------------------------------------
+
+TEST_F(CharSelect, TheBrowsedRiderStandsIdleWavesWhenBrowsedAndChangesItsOutfit) {
+    openWith("1;1;1;1;1;1;1;1;1;1;1;1;", 0);
+    openPage();
+    eng::GameObject* rider = showcaseRider();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(stateOf(rider), "move") << "the page opens on the active rider, standing";
+    // The second outfit of rider 0: the cap and shades instead of the helmet.
+    eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x3")});
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/helmet")));
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/visor")));
+    EXPECT_TRUE(shown(rider->find("seat/pose/body/outfit2")));
+    eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x2")});
+    EXPECT_TRUE(shown(rider->find("seat/pose/body/helmet")));
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/outfit2")));
+    // Rider 1 has one outfit only.
+    eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("ch1")});
+    step(60);
+    rider = showcaseRider();
+    EXPECT_EQ(rider->get<game::MainCharHead>()->clotheType, 0);
+    eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x3")});
+    EXPECT_EQ(rider->get<game::MainCharHead>()->clotheType, 0);
+    // A rider browsed to greets the player.
+    EXPECT_EQ(stateOf(rider), "hand");
+    EXPECT_EQ(rider->get<game::MainCharHead>()->hndforslct, 2);
+}
+
+TEST_F(CharSelect, TheIdleLoopGlancesAndWavesInItsRound) {
+    openWith("1;1;1;1;1;1;1;1;1;1;1;1;", 0);
+    openPage();
+    eng::GameObject* rider = showcaseRider();
+    auto& head = *rider->get<game::MainCharHead>();
+    const char* after[] = {"move", "lftf", "hand", "hand", "rhtf", "rhtf", "rhtf"};
+    head.idleCount = 0;
+    for (int loop = 0; loop < 7; ++loop) {
+        SCOPED_TRACE(loop);
+        head.EndIdle();
+        EXPECT_EQ(stateOf(rider), after[loop]);
+    }
+    EXPECT_EQ(head.idleCount, 0) << "a round is six loops";
+    // The loop that ends a select wave only clears it.
+    head.hndforslct = 2;
+    head.idleCount = 1;
+    head.EndIdle();
+    EXPECT_EQ(head.hndforslct, 0);
+    EXPECT_EQ(head.idleCount, 1);
+}
+
+TEST_F(CharSelect, TheIconBarFillsInWithThePlayersRiderTicked) {
+    openWith("1;1;1;1;1;1;1;1;1;1;1;1;", 0, 3);
+    openPage();
+    // Half a second after the page came in, then one icon after another.
+    step(60);
+    EXPECT_EQ(stateOf(ui("charselect/charbar/ch3")), "act");
+    EXPECT_TRUE(shown(ui("charselect/charbar/ch3/tick")));
+    for (int i : {0, 5, 11}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stateOf(ui("charselect/charbar/ch" + std::to_string(i))), "none");
+        EXPECT_FALSE(shown(ui("charselect/charbar/ch" + std::to_string(i) + "/tick")));
+    }
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_GE(game::CharSelectHead::iconWait(i), 0.0f);
+        EXPECT_LE(game::CharSelectHead::iconWait(i), 0.1f);
+    }
 }
 
 }  // namespace

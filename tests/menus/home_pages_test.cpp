@@ -149,13 +149,18 @@ TEST_F(HomePages, EnterOrSpaceOnTheFreeHomeScreenStartsARun) {
     }
 }
 
-TEST_F(HomePages, TheVideoButtonPlaysTheHomeVideoAndLeavesItsReward) {
+TEST_F(HomePages, TheVideoButtonPlaysTheHomeVideoAndGrantsItsGift) {
     game::sandboxVideoAds(rt())->settings.ending = plat::SandboxVideoAds::Ending::Watch;
     ASSERT_TRUE(stepUntil([&] { return values().videoAdReady == 1; }, 600)) << "no video loaded";
-    tap("mainmenu/right/video");
+    const int pizza = store.getInt("pizza");
+    tap("mainmenu/right/video/head/click");
     EXPECT_EQ(values().watchState, game::kHomeRewarded);
-    // Watched to the end: the reward waits for the coin-pack screen.
-    ASSERT_TRUE(stepUntil([&] { return values().videoAdState == 2; }, 900));
+    // Watched to the end: the first video of the day pays 250 pizza, once.
+    ASSERT_TRUE(stepUntil([&] { return store.getInt("pizza") == pizza + 250; }, 900));
+    EXPECT_EQ(values().videoAdState, 0);
+    EXPECT_EQ(store.getInt("hgftvdyc"), 1);
+    step(60);
+    EXPECT_EQ(store.getInt("pizza"), pizza + 250);
     EXPECT_EQ(rt().sceneIndex(), 0);
 }
 

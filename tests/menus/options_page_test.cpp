@@ -322,6 +322,25 @@ TEST_F(OptionsPage, ALinkThatIsNoWebAddressIsADataError) {
     }
 }
 
+// The drawing-quality row: each tap goes on to the next choice, stored at
+// once, in the player's language; the next scene reads it.
+TEST_F(OptionsPage, TheQualityRowGoesRoundAutoHighLowAndStoresTheChoice) {
+    store.setInt("lan", 2);
+    openOptions();
+    eng::GameObject* row = ui("options/card/opps/bgon/qlty");
+    EXPECT_EQ(text(row->child("txt")), "Grafik");
+    EXPECT_EQ(text(row->child("in")), "Automatisch");
+    const std::pair<int, const char*> next[] = {{1, "Hoch"}, {2, "Niedrig"}, {0, "Automatisch"}};
+    for (const auto& [stored, caption] : next) {
+        tap("options/card/opps/bgon/qlty");
+        EXPECT_EQ(store.getInt("qlty"), stored);
+        EXPECT_EQ(text(row->child("in")), caption);
+    }
+    store.setInt("qlty", 5);  // a value no tap writes reads as auto and goes on to high
+    tap("options/card/opps/bgon/qlty");
+    EXPECT_EQ(store.getInt("qlty"), 1);
+}
+
 // ---- a language added as data ------------------------------------------------
 
 // A tenth language, added as a translator adds one: its file (a fixture) and

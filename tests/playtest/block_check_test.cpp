@@ -89,4 +89,19 @@ TEST(BlockCheck, TheWayFoundGetsThroughAgainAndRidingStraightDoesNot) {
     EXPECT_FALSE(check.replayWay(slalom, std::vector<pt::Action>(r.way.size(), pt::Action::None)));
 }
 
+// The tutorial road is laid as the course lays it (its objects offset from
+// its roots): its low barrier and its bar must be jumped and ducked.
+TEST(BlockCheck, TheTutorialRoadIsCheckedWhereItsObstaclesStand) {
+    std::string error;
+    const std::vector<pt::BlockCase> cases = pt::allBlockCases(LR_DATA_DIR, error);
+    ASSERT_FALSE(cases.empty()) << error;
+    const pt::BlockCase& tutorial = cases.back();
+    ASSERT_EQ(tutorial.name, "tut0+tut1");
+    pt::BlockCheck check(LR_DATA_DIR, unguided());
+    const pt::BlockCheckResult r = check.check(tutorial);
+    ASSERT_TRUE(r.passable) << r.text();
+    EXPECT_TRUE(check.replayWay(tutorial, r.way));
+    EXPECT_FALSE(check.replayWay(tutorial, std::vector<pt::Action>(r.way.size(), pt::Action::None)));
+}
+
 }  // namespace

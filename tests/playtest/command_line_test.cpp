@@ -55,4 +55,25 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
     }
 }
 
+TEST(QualityOption, TakesAutoHighOrLowAndNothingElse) {
+    for (const char* q : {"auto", "high", "low"}) {
+        app::Options o;
+        std::string error;
+        ASSERT_TRUE(parse({"--quality", q}, o, error)) << error;
+        EXPECT_EQ(o.quality, q);
+    }
+    app::Options none;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless"}, none, error)) << error;
+    EXPECT_EQ(none.quality, "") << "without the flag the options page decides";
+    for (const auto& [args, message] : std::vector<std::pair<std::vector<const char*>, std::string>>{
+             {{"--quality", "ultra"}, "--quality expects auto, high or low, got 'ultra'"},
+             {{"--quality", "LOW"}, "--quality expects auto, high or low, got 'LOW'"},
+             {{"--quality"}, "--quality needs auto, high or low"}}) {
+        app::Options bad;
+        EXPECT_FALSE(parse(args, bad, error));
+        EXPECT_EQ(error, message);
+    }
+}
+
 }  // namespace

@@ -79,6 +79,35 @@ TEST_P(PauseWays, TheRunWaitsWithoutScoringUntilResumed) {
 INSTANTIATE_TEST_SUITE_P(Ways, PauseWays,
                          ::testing::Values(PauseBy::Button, PauseBy::FocusLost, PauseBy::FocusGained));
 
+// "Tap To Play" under the pause panel, in the player's language: a tap
+// anywhere off the panel's buttons goes on with the run, a tap on one of
+// them still does what that button does.
+TEST_F(PauseTest, ATapOffThePanelsButtonsPlaysOnAsItsCaptionSays) {
+    store.setInt("lan", 3);
+    startRun();
+    step(10);
+    pause(PauseBy::Button);
+    step(30);
+    ASSERT_TRUE(shown(ui("pause")));
+    EXPECT_EQ(text(ui("pause/items/tap")), "Toque Para Jugar");
+    EXPECT_EQ(text(ui("pause/items/tap/play")), "Toque Para Jugar");
+    auto touch = [this](eng::Vec2 at) {
+        rt().input.touchBegin(0, at);
+        step();
+        rt().input.touchEnd(0, at);
+        step();
+    };
+    touch({640, 360});  // the panel's middle, on no button of its own
+    EXPECT_EQ(values().gameid, 0);
+    ASSERT_TRUE(stepUntil([&] { return !shown(ui("pause")); }, 30)) << "the tap did not play on";
+    EXPECT_EQ(manager().scid, 0);
+
+    pause(PauseBy::Button);
+    step(30);
+    touch({500, 220});  // on "home"
+    EXPECT_EQ(rt().sceneIndex(), 0) << "the home button goes home, it does not resume";
+}
+
 TEST_F(PauseTest, LosingFocusDuringTheClosingKeepsThePanelUp) {
     startRun();
     step(20);

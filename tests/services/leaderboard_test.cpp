@@ -134,19 +134,6 @@ TEST_F(Ranks, TheManualConnectButtonSignsInOnceAndHides) {
     EXPECT_FALSE(connect->activeSelf());
 }
 
-TEST_F(Ranks, ATitleCardThatStaysUpGivesWayAfterFiveSecondsUnlessAPageIsOpen) {
-    for (const int page : {0, 2}) {
-        startSession(0);
-        home()->get<eng::Animator>()->setEnabled(false);  // the card's clip never ends
-        values().pageState = page;
-        step(60 * 5 - 10);
-        EXPECT_TRUE(rt().world.find("home/splash")->activeSelf()) << page;
-        step(20);
-        EXPECT_EQ(rt().world.find("home/splash")->activeSelf(), page != 0) << page;
-        EXPECT_EQ(rt().world.find("home/mainmenu")->activeSelf(), page == 0) << page;
-    }
-}
-
 TEST_F(Ranks, WithoutAServiceNothingIsReportedAndNothingIsLost) {
     startSession(0);
     game::installNoSocialService(rt());

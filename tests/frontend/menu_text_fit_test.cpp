@@ -1,0 +1,175 @@
+// Every caption of the new menu screens fits its box, in the nine languages,
+// on a landscape and a portrait screen: the home shop page's coin packs with
+// the sandbox store's dialog, the run's pause panel with its switches, the
+// scooter scene, the three pages of the shop scene and the classic main menu. Each caption is laid out as the window
+// draws it (wrapping included) with the system's fonts; a block taller or
+// wider than its box is named with the language and the screen.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "engine/store/memory_store.h"
+#include "frontend/font_chain.h"
+#include "frontend/glyph_cache.h"
+#include "frontend/text_layout.h"
+#include "game/core/text_catalogue.h"
+#include "frontend_test_support.h"
+
+namespace {
+
+// A screen and how a player gets to it from a fresh session in `scene`.
+struct Screen {
+    const char* name;
+    int scene;
+    std::function<void(eng::Runtime&)> reach;
+};
+
+void pressButton(eng::Runtime& rt, const std::string& path) {
+    eng::GameObject* o = rt.world.find(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->get<eng::Button>()->press();
+}
+
+void frames(eng::Runtime& rt, int n) {
+    for (int i = 0; i < n; ++i) rt.step();
+}
+
+class MenuTextFit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fetest::useHeadlessSdl();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        gl_ = SDL_GL_CreateContext(window_);
+        ASSERT_NE(gl_, nullptr) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0);
+        fonts_ = new fe::FontChain;
+        std::string error;
+        ASSERT_TRUE(fonts_->open({}, error)) << error;
+        cache_ = new fe::GlyphCache(*fonts_);
+    }
+    static void TearDownTestSuite() {
+        delete cache_;
+        delete fonts_;
+        TTF_Quit();
+        SDL_GL_DeleteContext(gl_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    // Lays out every shown caption; returns how many were checked.
+    int checkScreen(const Screen& s, int lan, int w, int h) {
+        eng::MemoryStore store;
+        store.setInt("kvbirth", 1);
+        store.setInt("lan", lan);
+        store.setInt("gold", 1234567);
+        store.setInt("pizza", 98765);
+        store.setInt("record", 4567890);
+        app::SessionConfig sc;
+        sc.dataDir = fetest::gameData();
+        sc.store = &store;
+        sc.firstScene = s.scene;
+        std::string error;
+        auto session = app::Session::create(sc, error);
+        EXPECT_TRUE(session) << error;
+        if (!session) return 0;
+        eng::Runtime& rt = session->rt();
+        rt.input.setScreenSize(w, h);
+        frames(rt, 3);
+        s.reach(rt);
+        frames(rt, 40);
+        std::vector<eng::UiItem> items;
+        rt.ui.layout(rt.world, w, h, items);
+        int checked = 0;
+        for (const eng::UiItem& item : items) {
+            const auto* t = item.object->get<eng::Text>();
+            if (!t || !t->enabled() || t->text.empty()) continue;
+            std::vector<fe::PlacedGlyph> placed;
+            fe::TextLayout layout;
+            layout.layout(*cache_, t->text, t->fontSize * item.scale, t->bold, game::gameTexts(rt).language(lan).han, item.rect,
+                          fe::TextLayout::alignOf(t->align), true, placed);
+            ++checked;
+            // The ink of the glyphs, not their line spacing, must stay inside.
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const fe::PlacedGlyph& g : placed) {
+                if (g.x1 <= g.x0 || g.y1 <= g.y0) continue;
+                x0 = std::min(x0, g.x0);
+                y0 = std::min(y0, g.y0);
+                x1 = std::max(x1, g.x1);
+                y1 = std::max(y1, g.y1);
+            }
+            const eng::Rect& r = item.rect;
+            const float slack = 2;
+            const bool inside = x0 >= r.x - slack && x1 <= r.x + r.w + slack && y0 >= r.y - slack &&
+                                y1 <= r.y + r.h + slack;
+            EXPECT_TRUE(inside) << s.name << " " << w << "x" << h << " lan " << lan << ": '" << t->text << "' at "
+                                << item.object->path() << " leaves its box";
+        }
+        return checked;
+    }
+
+    static SDL_Window* window_;
+    static SDL_GLContext gl_;
+    static fe::FontChain* fonts_;
+    static fe::GlyphCache* cache_;
+};
+
+SDL_Window* MenuTextFit::window_ = nullptr;
+SDL_GLContext MenuTextFit::gl_ = nullptr;
+fe::FontChain* MenuTextFit::fonts_ = nullptr;
+fe::GlyphCache* MenuTextFit::cache_ = nullptr;
+
+TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
+    const auto homeReady = [](eng::Runtime& rt) { frames(rt, 240); };
+    const std::vector<Screen> screens = {
+        {"coin packs", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+         }},
+        {"store dialog", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+             frames(rt, 20);
+             pressButton(rt, "home/shop/card/pack/scroller/group/1/5");
+         }},
+        {"pause panel", 1,
+         [](eng::Runtime& rt) {
+             frames(rt, 120);
+             pressButton(rt, "hud/onfree/ps");
+         }},
+        {"scooter scene", 2, [](eng::Runtime& rt) { pressButton(rt, "canvas/sel/1"); }},
+        {"shop scene boosters", 3, [](eng::Runtime&) {}},
+        {"shop scene free coins", 3, [](eng::Runtime& rt) { pressButton(rt, "shopscene/downs/coins"); }},
+        {"shop scene store", 3, [](eng::Runtime& rt) { pressButton(rt, "shopscene/downs/shop"); }},
+        {"classic menu", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/menu");
+             frames(rt, 200);
+         }},
+        {"classic daily task", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/menu");
+             frames(rt, 200);
+             pressButton(rt, "classic/mainmenu/ups/daily");
+         }},
+    };
+    for (const Screen& s : screens)
+        for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}})
+            for (int lan = 0; lan < 9; ++lan) EXPECT_GT(checkScreen(s, lan, w, h), 3) << s.name << " shows captions";
+}
+
+}  // namespace

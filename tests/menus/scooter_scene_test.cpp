@@ -1,0 +1,212 @@
+// The scooter scene: the shown scooter's name and price, buying with enough
+// and too few coins (one transaction for the coins, the scooter and the
+// choice), choosing, the scooters that cannot be bought, the row's slides by
+// keys and swipes, its texts in the player's language, its ways out, and
+// the next run riding the chosen scooter.
+#include <string>
+
+#include "engine/scene3d/shape.h"
+#include "game/menus/scooters/select_scene_manager.h"
+#include "tests/support/session_fixture.h"
+
+namespace {
+
+using game::SelectSceneManager;
+
+class ScooterScene : public lrtest::SessionFixture {
+protected:
+    void SetUp() override { store.setInt("kvbirth", 1); }
+    void open() {
+        startSession(2);
+        step(3);
+    }
+    eng::GameObject* ui(const std::string& path) {
+        eng::GameObject* o = rt().world.findRoot("canvas")->find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    eng::GameObject* row() { return rt().world.findRoot("chooster"); }
+    SelectSceneManager& slider() { return *row()->get<SelectSceneManager>(); }
+    void press(const std::string& path) {
+        ui(path)->get<eng::Button>()->press();
+        step();
+    }
+    std::string name() { return text(ui("left/name")); }
+    std::string price() { return text(ui("left/price/txt")); }
+    // The row's next slide, asked for by the right arrow key, run to its end.
+    void next() {
+        rt().input.pressKey(eng::Key::D);
+        step(24);
+    }
+};
+
+TEST_F(ScooterScene, BuyingWithEnoughCoinsTakesThemAndChoosesTheScooterTooFewChangeNothing) {
+    store.setInt("gold", 14999);
+    open();
+    EXPECT_EQ(name(), "FIRE DRAGON");
+    EXPECT_EQ(price(), "Selected");
+    next();
+    EXPECT_EQ(name(), "SWEETY GIRL");
+    EXPECT_EQ(price(), "15000");
+    press("left/price");
+    EXPECT_EQ(store.getInt("gold"), 14999);
+    EXPECT_EQ(store.getInt("scs1"), 0);
+    EXPECT_EQ(store.getInt("scoud"), 0);
+    EXPECT_TRUE(shown(ui("left/wrnng"))) << "the notice says why";
+    EXPECT_EQ(text(ui("left/wrnng/txt")), "Not enough coins!");
+
+    session.reset();
+    store.setInt("gold", 15000);
+    open();
+    next();
+    press("left/price");
+    EXPECT_EQ(store.getInt("gold"), 0);
+    EXPECT_EQ(store.getInt("scs1"), 1);
+    EXPECT_EQ(store.getInt("scoud"), 1);
+    EXPECT_EQ(price(), "Selected");
+    EXPECT_EQ(text(ui("ups/gld/txt")), "0");
+    EXPECT_FALSE(shown(ui("left/wrnng")));
+    press("sel/0");
+    EXPECT_EQ(name(), "FIRE DRAGON");
+    EXPECT_EQ(price(), "Select") << "the scooter that was in use";
+    // An owned scooter is chosen without coins.
+    press("left/price");
+    EXPECT_EQ(store.getInt("scoud"), 0);
+    press("sel/1");
+    EXPECT_EQ(price(), "Select");
+    press("left/price");
+    EXPECT_EQ(store.getInt("scoud"), 1);
+    EXPECT_EQ(store.getInt("gold"), 0);
+}
+
+TEST_F(ScooterScene, TheScootersStillToComeCannotBeBought) {
+    store.setInt("gold", 1000000);
+    open();
+    for (const char* k : {"4", "5", "6"}) {
+        press(std::string("sel/") + k);
+        EXPECT_EQ(name(), "?");
+        press("left/price");
+    }
+    EXPECT_EQ(price(), "250000");
+    EXPECT_EQ(store.getInt("gold"), 1000000);
+    EXPECT_EQ(store.getInt("scoud"), 0);
+}
+
+TEST_F(ScooterScene, TwoQuickSlidesEndExactlyTwoModelsAwayOneAfterTheOther) {
+    open();
+    rt().input.pressKey(eng::Key::D);
+    step();
+    step(5);
+    rt().input.pressKey(eng::Key::D);  // while the first slide runs
+    step();
+    EXPECT_EQ(slider().characterId, 1) << "the second waits";
+    step(60);
+    EXPECT_EQ(slider().characterId, 2);
+    EXPECT_EQ(name(), "RAPPER");
+    EXPECT_EQ(row()->localPosition().x, 40.0f);
+    EXPECT_EQ(row()->localPosition().z, 40.0f);
+    EXPECT_TRUE(shown(row()->child("Ces2")));
+    EXPECT_FALSE(shown(row()->child("Ces1"))) << "the model it came from hides";
+    // Back past the first: the row stops at scooter 0.
+    for (int i = 0; i < 4; ++i) {
+        rt().input.pressKey(eng::Key::A);
+        step(24);
+    }
+    EXPECT_EQ(slider().characterId, 0);
+    EXPECT_EQ(row()->localPosition().x, 0.0f);
+}
+
+TEST_F(ScooterScene, AHorizontalSwipeMovesTheRowAVerticalOneDoesNot) {
+    open();
+    eng::InputState& in = rt().input;
+    const float h = static_cast<float>(in.screenHeight());
+    in.touchBegin(0, {700, h / 2});
+    step();
+    in.touchMove(0, {690, h / 2 + 60});  // mostly up
+    step();
+    in.touchEnd(0, {690, h / 2 + 60});
+    step(30);
+    EXPECT_EQ(slider().characterId, 0);
+    in.touchBegin(0, {700, h / 2});
+    step();
+    in.touchMove(0, {640, h / 2});  // to the left: the next scooter
+    step();
+    in.touchMove(0, {560, h / 2});  // the same touch counts once
+    step();
+    in.touchEnd(0, {560, h / 2});
+    step(30);
+    EXPECT_EQ(slider().characterId, 1);
+    // Outside the middle third of the screen nothing moves.
+    in.touchBegin(0, {700, h / 6});
+    step();
+    in.touchMove(0, {640, h / 6});
+    step();
+    in.touchEnd(0, {640, h / 6});
+    step(30);
+    EXPECT_EQ(slider().characterId, 1);
+}
+
+TEST_F(ScooterScene, TextsFollowTheLanguage) {
+    const struct {
+        int lan;
+        const char* home;
+        const char* boosts;
+        const char* selected;
+    } cases[] = {{0, "Home", "Boosts", "Selected"}, {1, "Ana Menü", "Yükselt", "Seçildi"},
+                 {7, "ホーム", "ブースト", "選択した"},  {9, "Home", "Boosts", "Selected"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lan);
+        store.setInt("lan", c.lan);
+        open();
+        EXPECT_EQ(text(ui("downs/home/txt")), c.home);
+        EXPECT_EQ(text(ui("downs/boost/txt")), c.boosts);
+        EXPECT_EQ(price(), c.selected);
+        session.reset();
+    }
+}
+
+TEST_F(ScooterScene, ItsButtonsLeadHomeAndToTheShopScene) {
+    open();
+    store.setInt("shoppage", 1);
+    press("downs/boost");
+    EXPECT_EQ(rt().sceneIndex(), 3);
+    EXPECT_EQ(store.getInt("shoppage"), 0) << "Boosts opens the boosters page";
+    rt().requestScene(2);
+    step();
+    press("ups/gld/plus");
+    EXPECT_EQ(rt().sceneIndex(), 3);
+    EXPECT_EQ(store.getInt("shoppage"), 1);
+    rt().requestScene(2);
+    step();
+    press("downs/home");
+    EXPECT_EQ(rt().sceneIndex(), 0);
+    rt().requestScene(2);
+    step();
+    rt().input.pressKey(eng::Key::Escape);
+    step();
+    EXPECT_EQ(rt().sceneIndex(), 0);
+}
+
+TEST_F(ScooterScene, TheNextRunRidesTheChosenScooter) {
+    store.setInt("gold", 60000);
+    open();
+    press("sel/2");
+    press("left/price");
+    ASSERT_EQ(store.getInt("scoud"), 2);
+    rt().requestScene(1);
+    step(3);
+    eng::GameObject* moto = rt().world.find("rider/h/v/s/chr/vhr/moto");
+    ASSERT_NE(moto, nullptr);
+    const auto colourOf = [](const eng::GameObject* model) {
+        const eng::GameObject* hull = model ? model->find("frame/hull") : nullptr;
+        const auto* shape = hull ? hull->get<eng::Shape>() : nullptr;
+        return shape ? shape->color : eng::Color{};
+    };
+    const eng::GameObject* chosen = rt().resources.prefab("kvmoto/mo2");
+    const eng::GameObject* first = rt().resources.prefab("kvmoto/mo0");
+    ASSERT_TRUE(chosen && first);
+    EXPECT_EQ(colourOf(moto), colourOf(chosen));
+    EXPECT_NE(colourOf(moto), colourOf(first));
+}
+
+}  // namespace
