@@ -43,6 +43,8 @@ std::string usage() {
            "  --mission N         with --bot: play mission N (1..40); headless, stop when it is won\n"
            "  --soak-report       with --bot --headless: sample resident memory every minute\n"
            "                      of play and fail if it keeps growing\n"
+           "  --social on|off     the social game service (default on, the local one); off:\n"
+           "                      every sign-in and report fails\n"
            "  --help              this text\n"
            "  --version           the version\n";
 }
@@ -69,6 +71,12 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.stats = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--social") {
+            const char* v = value("on or off");
+            if (!v) return false;
+            if (std::string_view(v) != "on" && std::string_view(v) != "off")
+                return error = "--social expects on or off, got '" + std::string(v) + "'", false;
+            o.socialOff = std::string_view(v) == "off";
         } else if (a == "--mission") {
             const char* v = value("a mission number");
             if (!v) return false;

@@ -20,6 +20,7 @@ struct Options {
     std::string script;
     std::string data;     // empty: the installed data folder
     bool traceMessages = false;
+    bool socialOff = false;
     // Window build.
     std::string screenshot;
     std::vector<std::string> fonts;

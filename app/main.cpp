@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     sc.store = store.get();
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
+    sc.socialOff = o.socialOff;
     sc.messages = &std::cerr;
     sc.device.quality = o.quality;
     sc.screenWidth = o.width;

@@ -6,6 +6,7 @@
 #include "game/core/profile_limits.h"
 #include "game/game.h"
 #include "game/runflow/run_journal.h"
+#include "game/services/social_reports.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     rt.device = config.device;
     rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
+    if (config.socialOff) game::installNoSocialService(rt);
     eng::DataError err;
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();

@@ -18,6 +18,7 @@ struct SessionConfig {
     eng::AudioBackend* audio = nullptr;
     int firstScene = 0;
     bool traceMessages = false;
+    bool socialOff = false;  // no social service: every call fails
     // Where notes about the profile go (values clamped into range); none: not told.
     std::ostream* messages = nullptr;
     // What the game knows of the machine before its first scene: the GL

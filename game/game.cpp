@@ -6,6 +6,7 @@
 #include "game/core/class_values.h"
 #include "game/core/text_catalogue.h"
 #include "game/register.h"
+#include "game/services/social_ids.h"
 #include "game/world/world_content.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace game {
 void installGame(eng::Runtime& rt) {
     rt.setContext(std::make_shared<ClassValues>());
     installTexts(rt);
+    installSocialIds(rt);
     registerMenusComponents(rt.registry);
     registerWorldComponents(rt.registry);
     registerRiderComponents(rt.registry);

@@ -1,15 +1,35 @@
 #include "platform/social_service.h"
 
+#include <utility>
+
 namespace plat {
 
-void LocalSocialService::reportAchievementProgress(const std::string& achievement, int percent, Done done) {
-    reports.push_back({achievement, percent, false});
-    if (done) done(!failing);
+void SocialService::complete(std::function<void()> completion) { queue_.push_back(std::move(completion)); }
+
+void SocialService::pump() {
+    delivering_.swap(queue_);
+    for (auto& completion : delivering_) completion();
+    delivering_.clear();
 }
 
-void LocalSocialService::reportScore(const std::string& leaderboard, long long score, Done done) {
-    reports.push_back({leaderboard, score, true});
-    if (done) done(!failing);
+void NoSocialService::authenticate(Done done) {
+    complete([done] { if (done) done(false); });
+}
+
+void NoSocialService::reportAchievementProgress(const std::string&, int, Done done) {
+    complete([done] { if (done) done(false); });
+}
+
+void NoSocialService::reportScore(const std::string&, long long, Done done) {
+    complete([done] { if (done) done(false); });
+}
+
+void NoSocialService::loadAchievements(AchievementsLoaded done) {
+    complete([done] { if (done) done(false, {}); });
+}
+
+void NoSocialService::loadAchievementDescriptions(DescriptionsLoaded done) {
+    complete([done] { if (done) done(false, {}); });
 }
 
 }  // namespace plat

@@ -54,6 +54,12 @@ struct SetScreen { int width = 0, height = 0; };
 struct SetFocus { bool focused = true; };
 // How the sandbox video service ends the videos it shows from now on.
 struct SetVideoEnding { bool watch = true; };
+// The local social service: sign-in or the reports succeed or fail from now
+// on, or its state is printed.
+struct SocialCommand {
+    enum Kind { SignIn, Reports, State } kind = State;
+    bool ok = true;
+};
 // The answer to the sandbox store's open purchase dialog.
 enum class StoreAnswer { Approve, Cancel, Fail };
 struct AnswerStore { StoreAnswer answer = StoreAnswer::Approve; };
@@ -74,7 +80,7 @@ struct Until {
 struct Echo { std::string text; };
 
 using Action = std::variant<RunFrames, RunSeconds, PressKey, TouchEvent, Swipe, Tap, LoadScene, SetScreen, SetFocus,
-                            SetVideoEnding, AnswerStore, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
+                            SetVideoEnding, SocialCommand, AnswerStore, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
 
 struct ScriptLine {
     int line = 0;

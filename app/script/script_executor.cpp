@@ -9,6 +9,9 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
 #include "game/services/video_service.h"
+#include "game/services/social_ids.h"
+#include "game/services/social_reports.h"
+#include "platform/local_social_service.h"
 #include "game/services/store_service.h"
 #include "platform/sandbox_store.h"
 #include "platform/sandbox_video_ads.h"
@@ -165,6 +168,29 @@ int ScriptExecutor::operator()(const SetVideoEnding& a) {
     plat::SandboxVideoAds* sandbox = game::sandboxVideoAds(rt_);
     if (!sandbox) return bad("video: the game's video service is not the sandbox");
     sandbox->settings.ending = a.watch ? plat::SandboxVideoAds::Ending::Watch : plat::SandboxVideoAds::Ending::Skip;
+    return kRunOk;
+}
+
+int ScriptExecutor::operator()(const SocialCommand& a) {
+    plat::LocalSocialService* local = game::localSocialService(rt_);
+    if (a.kind == SocialCommand::State) {
+        if (!local) {
+            out_ << "social off" << std::endl;
+            return kRunOk;
+        }
+        out_ << "social signedin=" << local->signedIn() << " signin=" << (local->settings.signInOk ? "ok" : "fail")
+             << " reports=" << (local->settings.reportsOk ? "ok" : "fail") << " asked=" << local->reports.size() << '\n';
+        const std::string& board = game::socialIds(rt_).boardShort;
+        int place = 0;
+        for (const auto& e : local->leaderboard(board))
+            out_ << "social board " << ++place << ' ' << e.score << ' ' << e.date << " \"" << e.name << "\"\n";
+        for (const auto& p : local->achievements())
+            out_ << "social achievement " << p.id << ' ' << p.percent << (p.completed ? " completed" : "") << '\n';
+        out_ << std::flush;
+        return kRunOk;
+    }
+    if (!local) return bad("social: the game's social service is not the local one (--social off)");
+    (a.kind == SocialCommand::SignIn ? local->settings.signInOk : local->settings.reportsOk) = a.ok;
     return kRunOk;
 }
 

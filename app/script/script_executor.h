@@ -35,6 +35,7 @@ public:
     int operator()(const SetScreen& a);
     int operator()(const SetFocus& a);
     int operator()(const SetVideoEnding& a);
+    int operator()(const SocialCommand& a);
     int operator()(const AnswerStore& a);
     int operator()(const SetClock& a);
     int operator()(const ProfileSet& a);

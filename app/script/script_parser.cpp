@@ -40,7 +40,7 @@ private:
         const char* usage;
         Parser parse;
     };
-    static const std::array<CommandInfo, 17>& commands();
+    static const std::array<CommandInfo, 18>& commands();
 
     std::size_t args() const { return tokens_.size() - 1; }
     const std::string& arg(std::size_t i) const { return tokens_[i + 1].text; }
@@ -74,6 +74,7 @@ private:
     bool parseScreen(Action& out);
     bool parseFocus(Action& out);
     bool parseVideo(Action& out);
+    bool parseSocial(Action& out);
     bool parseStore(Action& out);
     bool parseClock(Action& out);
     bool parseProfile(Action& out);
@@ -89,8 +90,8 @@ private:
     std::string error_;
 };
 
-const std::array<LineReader::CommandInfo, 17>& LineReader::commands() {
-    static const std::array<CommandInfo, 17> table = {{
+const std::array<LineReader::CommandInfo, 18>& LineReader::commands() {
+    static const std::array<CommandInfo, 18> table = {{
         {"frames", "frames N", &LineReader::parseFrames},
         {"seconds", "seconds S", &LineReader::parseSeconds},
         {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER", &LineReader::parseKey},
@@ -101,6 +102,7 @@ const std::array<LineReader::CommandInfo, 17>& LineReader::commands() {
         {"screen", "screen W H", &LineReader::parseScreen},
         {"focus", "focus lost|gained", &LineReader::parseFocus},
         {"video", "video watch|skip", &LineReader::parseVideo},
+        {"social", "social signin ok|fail, social reports ok|fail or social state", &LineReader::parseSocial},
         {"store", "store approve|cancel|fail", &LineReader::parseStore},
         {"clock", "clock YYYY-MM-DD HH:MM:SS", &LineReader::parseClock},
         {"profile", "profile set KEY VALUE, or profile get KEY", &LineReader::parseProfile},
@@ -364,6 +366,17 @@ bool LineReader::parseFocus(Action& out) {
 bool LineReader::parseVideo(Action& out) {
     if (args() != 1 || (arg(0) != "watch" && arg(0) != "skip")) return usage();
     out = SetVideoEnding{arg(0) == "watch"};
+    return true;
+}
+
+bool LineReader::parseSocial(Action& out) {
+    if (args() == 1 && arg(0) == "state") {
+        out = SocialCommand{SocialCommand::State, true};
+        return true;
+    }
+    if (args() != 2 || (arg(0) != "signin" && arg(0) != "reports") || (arg(1) != "ok" && arg(1) != "fail"))
+        return usage();
+    out = SocialCommand{arg(0) == "signin" ? SocialCommand::SignIn : SocialCommand::Reports, arg(1) == "ok"};
     return true;
 }
 

@@ -39,6 +39,7 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"screenType", &ClassValues::screenType},
         {"videoAdState", &ClassValues::videoAdState},
         {"splashState", &ClassValues::splashState},
+        {"gameCenterState", &ClassValues::gameCenterState},
         {"pressedRh", &ClassValues::pressedRh},
         {"shopVideoState", &ClassValues::shopVideoState},
         {"videoAdReady", &ClassValues::videoAdReady},

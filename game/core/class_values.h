@@ -74,6 +74,8 @@ struct ClassValues {
     int interVideoLoad = 0;
     int watchState = 0;
     int adShowTimer = 30;  // seconds since the last interstitial closed
+    // Social service: the home canvas's sign-in and report (KvTopList, 0..5).
+    int gameCenterState = 0;
 
     // The video service of this process (game/services/video_service.h),
     // made on first use unless the app installed one.

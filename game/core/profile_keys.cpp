@@ -48,6 +48,8 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"bnsoffr", ProfileKind::Int, 0, "bonus pack state (2: bought)"},
     {"shoppage", ProfileKind::Int, 0, "page the shop opens on"},
     {"scrwrnng", ProfileKind::Int, 0, "leaderboard notice shown"},
+    {"lclbrds", ProfileKind::Text, 0, "local social service: leaderboard lines (board, score, date, rider; tab-separated)"},
+    {"lclachs", ProfileKind::Text, 0, "local social service: achievement progress lines (achievement, percent)"},
     {"lan", ProfileKind::Int, 0, "language id 0..8"},
     {"Music", ProfileKind::Int, 0, "1 while music is off"},
     {"Fx", ProfileKind::Int, 0, "1 while sound effects are off"},

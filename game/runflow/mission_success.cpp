@@ -9,7 +9,6 @@ namespace game {
 using namespace eng::literals;
 
 void MissionSuccess::describe(eng::ClassBuilder<MissionSuccess>& b) {
-    b.field("achids", &MissionSuccess::achids);
     b.message<&MissionSuccess::SetStatics>("SetStatics");
     b.message<&MissionSuccess::SceneCame>("SceneCame");
     b.message<&MissionSuccess::CheckInterVideo>("CheckInterVideo");
@@ -26,7 +25,7 @@ void MissionSuccess::start() {
 
 void MissionSuccess::SceneCame() {
     panel.startCounting(rt());
-    reportMissionAchievements(rt(), achids);
+    reportMissionAchievements(rt());
 }
 
 void MissionSuccess::CheckInterVideo() { rt().routines.start(*this, nextScene()); }

@@ -18,10 +18,6 @@ public:
     static constexpr const char* kClassName = "MissionSuccess";
     static void describe(eng::ClassBuilder<MissionSuccess>& b);
 
-    // Set in the scene: the achievements for completing 5, 10, 15, 20, 25
-    // and 30 missions, as the social service knows them.
-    std::vector<std::string> achids;
-
     MissionOutcome panel;
 
     void start() override;

@@ -5,13 +5,38 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
-#include "platform/social_service.h"
+#include "game/core/text_catalogue.h"
+#include "game/menus/chars_texts.h"
+#include "game/services/social_ids.h"
+#include "platform/local_social_service.h"
 
 namespace game {
+namespace {
+
+std::string riderName(eng::Runtime& rt) {
+    const int id = rt.store().getInt("actcharid");
+    const int i = id >= 0 && id < texts::kCharacterCount ? id : 0;
+    return std::string(gameText(rt, *texts::kCharacterNames[static_cast<std::size_t>(i)]));
+}
+
+std::shared_ptr<plat::SocialService> makeLocalService(eng::Runtime& rt) {
+    plat::LocalSocialService::Storage storage;
+    storage.read = [&rt](const char* key) { return rt.store().getString(key); };
+    storage.write = [&rt](const char* key, const std::string& value) { rt.store().setString(key, value); };
+    std::vector<plat::AchievementDescription> descriptions;
+    const SocialIds& ids = socialIds(rt);
+    for (const std::string& id : ids.missions) descriptions.push_back({id, id, ""});
+    for (const std::string& id : ids.coins) descriptions.push_back({id, id, ""});
+    return std::make_shared<plat::LocalSocialService>(
+        std::move(storage), [&rt] { return riderName(rt); },
+        [&rt] { return rt.clock.localNow().format("yyyy-MM-dd"); }, std::move(descriptions));
+}
+
+}  // namespace
 
 plat::SocialService& socialService(eng::Runtime& rt) {
     ClassValues& v = rt.context<ClassValues>();
-    if (!v.socialService) v.socialService = std::make_shared<plat::LocalSocialService>();
+    if (!v.socialService) v.socialService = makeLocalService(rt);
     return *v.socialService;
 }
 
@@ -19,17 +44,24 @@ plat::LocalSocialService* localSocialService(eng::Runtime& rt) {
     return dynamic_cast<plat::LocalSocialService*>(&socialService(rt));
 }
 
+void installNoSocialService(eng::Runtime& rt) {
+    rt.context<ClassValues>().socialService = std::make_shared<plat::NoSocialService>();
+}
+
+void pumpSocialService(eng::Runtime& rt) { socialService(rt).pump(); }
+
 int missionAchievementPercent(int mm, int missions) {
     if (missions <= 0) return 0;
     return static_cast<int>(static_cast<float>(mm) / static_cast<float>(missions) * 100.0f);
 }
 
-void reportMissionAchievements(eng::Runtime& rt, std::span<const std::string> achievements) {
+void reportMissionAchievements(eng::Runtime& rt) {
     static constexpr std::array kMissions = {5, 10, 15, 20, 25, 30};
     const int mm = rt.store().getInt("mm");
+    const SocialIds& ids = socialIds(rt);
     plat::SocialService& service = socialService(rt);
-    for (std::size_t i = 0; i < achievements.size() && i < kMissions.size(); ++i)
-        service.reportAchievementProgress(achievements[i], missionAchievementPercent(mm, kMissions[i]), nullptr);
+    for (std::size_t i = 0; i < kMissions.size(); ++i)
+        service.reportAchievementProgress(ids.missions[i], missionAchievementPercent(mm, kMissions[i]), nullptr);
 }
 
 }  // namespace game

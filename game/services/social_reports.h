@@ -1,7 +1,9 @@
 #pragma once
 // How the game reaches the social game service. The service belongs to the
-// process (the class-wide values): the app may install a real one before the
-// first scene, otherwise the local stand-in is made on first use.
+// process (the class-wide values): the app may install another before the
+// first scene (installNoSocialService for --social off), otherwise the local
+// provider, keeping its boards in the saved profile, is made on first use.
+// Completions arrive through pumpSocialService, once a frame.
 #include <span>
 #include <string>
 
@@ -17,13 +19,16 @@ class SocialService;
 namespace game {
 
 plat::SocialService& socialService(eng::Runtime& rt);
-// The stand-in when it is the service in use, else nullptr.
+// The local provider when it is the service in use, else nullptr.
 plat::LocalSocialService* localSocialService(eng::Runtime& rt);
+// No service on this platform: every call completes with failure.
+void installNoSocialService(eng::Runtime& rt);
+void pumpSocialService(eng::Runtime& rt);
 
 // The missions achievements (for completing 5, 10, 15, 20, 25 and 30
 // missions): each one's progress in percent from "mm", the next mission to
 // play, as whole(mm / N × 100) in single precision. The answers are ignored.
-void reportMissionAchievements(eng::Runtime& rt, std::span<const std::string> achievements);
+void reportMissionAchievements(eng::Runtime& rt);
 int missionAchievementPercent(int mm, int missions);
 
 }  // namespace game

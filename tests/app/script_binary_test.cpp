@@ -94,6 +94,23 @@ TEST(ScriptBinary, AWriteSurvivesTheProcessBeingKilled) {
     EXPECT_EQ(read.out, "gold=77\n");
 }
 
+TEST(ScriptBinary, SocialOffMakesEverySignInFailAndThePlayGoesOn) {
+    TempDir dir;
+    const std::string script = dir.write("social.lrs",
+                                         "until mainmenu active == 1 within 300\nseconds 0.5\nprofile set record 6000\n"
+                                         "tap mainmenu/right/lb\nframes 5\nexpect var gameCenterState == 1\n"
+                                         "expect profile scrwrnng == 0\nsocial state\nsocial signin ok\n");
+    ChildProcess g({LR_GAME_BINARY, "--script", script, "--profile", dir.file("p.db"), "--data", LR_DATA_DIR, "--social",
+                    "off"},
+                   dir.file("err.txt"));
+    std::string line, out;
+    while (g.readLine(line)) out += line + "\n";
+    // The last line asks the local provider for something it is not.
+    EXPECT_EQ(g.wait(), 2) << readFile(dir.file("err.txt"));
+    EXPECT_EQ(out, "social off\n");
+    EXPECT_NE(readFile(dir.file("err.txt")).find("not the local one (--social off)"), std::string::npos);
+}
+
 TEST(ScriptBinary, ScenariosPass) {
     std::vector<fs::path> scenarios;
     for (const auto& e : fs::directory_iterator(LR_SCENARIO_DIR))

@@ -57,7 +57,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
         }
     }
     EXPECT_EQ(ints, 45);  // with the game's own "qlty" (drawing quality)
-    EXPECT_EQ(texts, 24);  // with the run journal and the store's two
+    EXPECT_EQ(texts, 26);  // with the run journal, the store's two and the local social service's two
 }
 
 }  // namespace

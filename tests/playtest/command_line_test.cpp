@@ -45,6 +45,8 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
         {{"--bot", "--mission", "x"}, "--mission expects a mission number 1..40, got 'x'"},
         {{"--bot", "--mission"}, "--mission needs a mission number"},
         {{"--replay", ""}, "--replay expects a path, got an empty text"},
+        {{"--social", "maybe"}, "--social expects on or off, got 'maybe'"},
+        {{"--social"}, "--social needs on or off"},
     };
     for (const Case& c : refused) {
         app::Options bad;

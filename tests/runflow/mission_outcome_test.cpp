@@ -13,7 +13,7 @@
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/mission_success.h"
 #include "game/services/social_reports.h"
-#include "platform/social_service.h"
+#include "platform/local_social_service.h"
 #include "tests/runflow/runflow_fixture.h"
 
 namespace runflowtest {
@@ -160,7 +160,7 @@ TEST_F(MissionEnd, TheSuccessPanelReportsTheMissionsAchievements) {
     startMission(5, 6);
     auto* social = game::localSocialService(rt());
     ASSERT_NE(social, nullptr);
-    social->failing = true;  // an answer that fails changes nothing
+    social->settings.reportsOk = false;  // an answer that fails changes nothing
     eng::send(camera(), eng::Name("MissSucc"), std::vector<int>{300, 4, 2});
     ASSERT_TRUE(stepUntil([&] { return successPanel().sayid == 1; }, 60));
     ASSERT_EQ(social->reports.size(), 6u);
