@@ -48,10 +48,12 @@ void KvTopList::update() {
         reportScore();
     } else if (v.gameCenterState == kReported) {
         v.gameCenterState = kDone;
-        if (enwar == 2) {
-            if (eng::GameObject* war = notice()) war->setActive(false);
-            enwar = 0;
-        }
+    }
+    // The notice stays long enough to be read; the leaderboard opens after it.
+    if (enwar == 2 && --noticeLeft <= 0) {
+        if (eng::GameObject* war = notice()) war->setActive(false);
+        enwar = 0;
+        socialService(rt()).showLeaderboard(kvboard);
     }
 }
 
@@ -71,6 +73,8 @@ void KvTopList::reported(int score) {
         rt().store().setInt("scrwrnng", 1);
         if (eng::GameObject* war = notice()) war->setActive(true);
         enwar = 2;
+        noticeLeft = kNoticeFrames;
+        return;
     }
     socialService(rt()).showLeaderboard(kvboard);
 }

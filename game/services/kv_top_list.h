@@ -4,8 +4,9 @@
 // reported to the leaderboard, and a first record of 5000 or more brings the
 // one-time score notice "war" under the record. gameCenterState (class-wide)
 // runs 0 not started, 1 signing in, 2 signed in, 3 reporting, 4 reported,
-// 5 done; a failed sign-in or report stops it at 1 or 3. Once the record is
-// reported, Ranks opens the leaderboard. The manual connect button's
+// 5 done; a failed sign-in or report stops it at 1 or 3. The notice stays up
+// for four seconds, then the leaderboard opens; once the record is reported,
+// Ranks opens the leaderboard. The manual connect button's
 // PressedGameCenterBtn is a press of Ranks.
 #include <string>
 
@@ -21,9 +22,11 @@ public:
     static void describe(eng::ClassBuilder<KvTopList>& b);
 
     static constexpr int kNoticeScore = 5000;
+    static constexpr int kNoticeFrames = 240;  // four seconds on screen
 
     std::string kvboard;  // the short leaderboard identifier (data/services/social.ids)
     int enwar = 0;        // 2 while the score notice is shown
+    int noticeLeft = 0;   // frames the notice stays up
 
     void awake() override;
     void update() override;

@@ -72,6 +72,7 @@ protected:
         rt().input.setScreenSize(s.width, s.height);
         for (int i = 0; i < 260; ++i) rt().step();  // the title card, then the main menu
         store_.setInt("record", 48250);
+        store_.setInt("scrwrnng", 1);  // the score notice was seen: Ranks opens the board at once
     }
 
     eng::Runtime& rt() { return session_->rt(); }

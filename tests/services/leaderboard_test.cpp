@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/messages.h"
+#include "game/services/kv_top_list.h"
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
 #include "platform/local_social_service.h"
@@ -102,9 +103,14 @@ TEST_F(Ranks, TheScoreNoticeComesOnceEverFromARecordOf5000) {
         EXPECT_EQ(state(), 4) << c.record;
         EXPECT_EQ(noticeOn(), c.notice) << c.record;
         EXPECT_EQ(store.getInt("scrwrnng"), c.notice ? 1 : 0) << c.record;
-        step();  // the next state step hides it
+        step();
         EXPECT_EQ(state(), 5);
+        EXPECT_EQ(noticeOn(), c.notice) << "a notice stays up to be read";
+        EXPECT_EQ(local()->page() == plat::LocalSocialService::Page::Leaderboard, !c.notice)
+            << "the board opens over no notice";
+        step(game::KvTopList::kNoticeFrames);
         EXPECT_FALSE(noticeOn());
+        EXPECT_EQ(local()->page(), plat::LocalSocialService::Page::Leaderboard) << c.record;
     }
     launch(5000);  // a second process with the same record
     pressRanks();
