@@ -499,12 +499,15 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     }
     const Lighting& light = palette.lighting();
     shadowStrength_ = light.shadowStrength;
-    const Affine eye = camObject->worldMatrix();
+    Affine eye = camObject->worldMatrix();
+    eye.t = eye.t + rt.effects.shakeOffset();
     eye_ = eye.t;
+    eyeMatrix_ = eye;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float nearClip = std::max(camera->nearClip, 0.01f);
     const float farClip = std::max(camera->farClip, nearClip * 2);
     const Mat4 viewProj = Mat4::perspective(camera->fov, aspect, nearClip, farClip) * viewMatrix(eye);
+    viewProj_ = viewProj;
     pixelsPerUnit_ = static_cast<float>(height) * 0.5f / std::tan(std::clamp(camera->fov, 1.0f, 179.0f) * 3.14159265f / 360.0f);
     // Frustum planes from the rows of the view-projection (pointing inwards, normalised).
     const float* m = viewProj.m;

@@ -44,6 +44,9 @@ public:
     // Draws into the bound framebuffer of w x h pixels (colour and depth are cleared).
     void draw(eng::Runtime& rt, LookPalette& palette, int width, int height);
     const SceneStats& stats() const { return stats_; }
+    // The eye (shaken by rt.effects) and view-projection of the last draw, for the effects drawn over it.
+    const eng::Affine& eye() const { return eyeMatrix_; }
+    const Mat4& viewProj() const { return viewProj_; }
 
 private:
     struct Instance {
@@ -92,6 +95,8 @@ private:
     std::vector<ShadowInstance> shadows_;
     float planes_[6][4] = {};
     eng::Vec3 eye_{};
+    eng::Affine eyeMatrix_{};
+    Mat4 viewProj_{};
     float shadowStrength_ = 0.45f;
     float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
     int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows
