@@ -124,12 +124,12 @@ void EffectsRenderer::addSpeedLines(float level, double time) {
         const float beat = static_cast<float>(std::fmod(time * (2.5 + hashed(i, 2) * 2.0) + hashed(i, 3), 1.0));
         const float inner = 0.62f + 0.3f * beat;
         const float outer = inner + 0.35f + 0.3f * hashed(i, 4);
-        const float width = 0.004f + 0.006f * hashed(i, 5);
+        const float width = 0.005f + 0.008f * hashed(i, 5);
         const float cx = std::cos(angle), cy = std::sin(angle);
         const Vec3 along{cx, cy, 0}, across{-cy * width, cx * width, 0};
         const Vec3 a = along * inner, b = along * outer;
         const Vec3 corners[4] = {a, b - across, b + across, a};
-        quad(corners, {1, 1, 1, level * 0.45f * (1 - beat * 0.6f)}, false);
+        quad(corners, {1, 1, 1, level * 0.55f * (1 - beat * 0.5f)}, false);
     }
 }
 
