@@ -5,6 +5,7 @@
 // edges, and the white flash over the whole view. One small program, one
 // buffer sized once for the pool's bound: a frame allocates nothing.
 #include <array>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/fx/particle_pool.h"
