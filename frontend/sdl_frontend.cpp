@@ -202,7 +202,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
             char line[128];
             const double fps = stats_.recentFps(60);
             std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  %d shapes  %d calls", fps, fps > 0 ? 1000 / fps : 0.0,
-                          s.drawn, s.drawCalls + ui_->drawCalls());
+                          s.drawn, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
             fpsText_.assign(line);
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
@@ -274,7 +274,7 @@ int SdlFrontend::finish(int code) {
         // What the last frame drew, to compare drawing qualities.
         const SceneStats& s = scene_->stats();
         std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
-                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + ui_->drawCalls());
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
     }
     return code;
 }

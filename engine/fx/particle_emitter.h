@@ -36,7 +36,6 @@ public:
     void Emit(const std::string& name);
     void burst();
     void burstAt(Vec3 where);
-    Vec3 velocity() const { return velocity_; }
     bool validateData(Runtime& rt, std::string& error) const;
 
 private:
