@@ -124,7 +124,27 @@ TEST(CharacterOffsets, ByIdWithAStandardPlace) {
 
 class CharacterTest : public RunFixture {};
 
-TEST_F(CharacterTest, EachIdSitsOnTheSeat) {
+namespace jointed {
+
+// A part's place in the model's own frame, so the model's lean and the
+// rider's lift cancel out.
+eng::Vec3 inModel(eng::GameObject* model, eng::GameObject* part) {
+    return model->worldMatrix().inverse().point(part->worldPosition());
+}
+
+float distance(eng::Vec3 a, eng::Vec3 b) {
+    const eng::Vec3 d = a - b;
+    return std::sqrt(eng::dot(d, d));
+}
+
+const char* const kHands[] = {"seat/pose/body/torso/shoulderl/elbowl/handl",
+                              "seat/pose/body/torso/shoulderr/elbowr/handr"};
+const char* const kLimbEnds[] = {kHands[0], kHands[1], "seat/pose/body/hipl/kneel/footl",
+                                 "seat/pose/body/hipr/kneer/footr", "seat/pose/body/torso/neck/head"};
+
+}  // namespace jointed
+
+TEST_F(CharacterTest, EachIdSitsOnTheSeatWithItsHandsOnTheGrips) {
     std::set<std::string> torsoColours;
     for (int id = 0; id <= 13; ++id) {
         store.setInt("actcharid", id);
@@ -142,6 +162,15 @@ TEST_F(CharacterTest, EachIdSitsOnTheSeat) {
         if (id <= 11) {
             const eng::Color col = c->find("seat/pose/body/torso/chest")->get<eng::Shape>()->color;
             torsoColours.insert(std::to_string(col.r) + "," + std::to_string(col.g) + "," + std::to_string(col.b));
+            // Riding, whatever its build, the rider holds the grips.
+            const char* grips[] = {"frame/steer/gripl", "frame/steer/gripr"};
+            for (int side = 0; side < 2; ++side) {
+                const eng::Vec3 h = jointed::inModel(model(), c->find(jointed::kHands[side]));
+                const eng::Vec3 g = jointed::inModel(model(), model()->find(grips[side]));
+                EXPECT_LT(jointed::distance(h, g), 1.5f) << "rider " << id << " hand " << side << " at " << h.x << ","
+                                                         << h.y << "," << h.z << ", grip at " << g.x << "," << g.y
+                                                         << "," << g.z;
+            }
         }
     }
     EXPECT_EQ(torsoColours.size(), 12u) << "every character wears its own colour";
@@ -210,44 +239,6 @@ TEST_F(CharacterTest, RunTyreesRestartsTheWheels) {
 }
 
 
-namespace jointed {
-
-// A part's place in the model's own frame, so the model's lean and the
-// rider's lift cancel out.
-eng::Vec3 inModel(eng::GameObject* model, eng::GameObject* part) {
-    return model->worldMatrix().inverse().point(part->worldPosition());
-}
-
-float distance(eng::Vec3 a, eng::Vec3 b) {
-    const eng::Vec3 d = a - b;
-    return std::sqrt(eng::dot(d, d));
-}
-
-const char* const kHands[] = {"seat/pose/body/torso/shoulderl/elbowl/handl",
-                              "seat/pose/body/torso/shoulderr/elbowr/handr"};
-const char* const kLimbEnds[] = {kHands[0], kHands[1], "seat/pose/body/hipl/kneel/footl",
-                                 "seat/pose/body/hipr/kneer/footr", "seat/pose/body/torso/neck/head"};
-
-}  // namespace jointed
-
-TEST_F(CharacterTest, EveryRiderHoldsTheGripsWhileRiding) {
-    for (int id = 0; id <= 11; ++id) {
-        store.setInt("actcharid", id);
-        startRun();
-        step(20);
-        ASSERT_EQ(stateOf(character()), "run") << id;
-        const char* grips[] = {"frame/steer/gripl", "frame/steer/gripr"};
-        for (int side = 0; side < 2; ++side) {
-            eng::GameObject* hand = character()->find(jointed::kHands[side]);
-            ASSERT_NE(hand, nullptr) << id;
-            const eng::Vec3 h = jointed::inModel(model(), hand);
-            const eng::Vec3 g = jointed::inModel(model(), model()->find(grips[side]));
-            EXPECT_LT(jointed::distance(h, g), 1.5f) << "rider " << id << " hand " << side << " at " << h.x << ","
-                                                     << h.y << "," << h.z << ", grip at " << g.x << "," << g.y << ","
-                                                     << g.z;
-        }
-    }
-}
 
 // Each move bends the rider's joints: some hand, foot or the head is well
 // away from where it rides straight (in the model's frame).
