@@ -18,6 +18,7 @@
 #include "game/menus/classic/launch_scene.h"
 #include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/menus/classic/top_games_head.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
@@ -72,6 +73,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<LaunchScene>();
     r.add<ClassicMenuButton>();
     r.add<DailyTaskHead>();
+    r.add<TopGamesHead>();
     r.add<SfxVol>();
     r.add<SplashScene>();
     r.add<MainCharHead>();

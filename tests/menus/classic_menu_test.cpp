@@ -6,6 +6,9 @@
 
 #include "engine/anim/animator.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/services/social_ids.h"
+#include "game/services/social_reports.h"
+#include "platform/local_social_service.h"
 #include "tests/menus/home_fixture.h"
 
 namespace {
@@ -125,6 +128,100 @@ TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
     step();
     EXPECT_EQ(countRoots("classic"), 0) << "the menu is made afresh each time";
     EXPECT_TRUE(shown(ui("mainmenu")));
+}
+
+TEST_F(ClassicMenu, TheTopGamesAchievementsAndDailyPanelsOpenAndGiveTheMenuBack) {
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* close;
+    } cases[] = {{"mainmenu/ups/lead", "topgames", "topgames/card/tack"},
+                 {"mainmenu/ups/achmts", "achiements", "achiements/card/awex"},
+                 {"mainmenu/ups/dron", "dailyReward", "dailyReward/card/dwex"}};
+    openClassic();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        pressClassic(c.button);
+        step(30);
+        EXPECT_FALSE(shown(part("mainmenu")));
+        EXPECT_TRUE(shown(part(c.panel)));
+        pressClassic(c.close);
+        step(30);
+        EXPECT_FALSE(shown(part(c.panel)));
+        EXPECT_TRUE(shown(part("mainmenu")));
+    }
+}
+
+// A new player has day 1 of the calendar to take: the daily button's badge
+// shows it, the classic daily pages pay it once, and the badge goes.
+TEST_F(ClassicMenu, TheDailyButtonsBadgeShowsExactlyWhileADayWaits) {
+    openClassic();
+    EXPECT_TRUE(shown(part("mainmenu/ups/dron/head/war")));
+    pressClassic("mainmenu/ups/dron");
+    step(30);
+    EXPECT_TRUE(shown(part("dailyReward/card/page1"))) << "the word page first";
+    pressClassic("dailyReward/card/downbar/days");
+    step(30);
+    pressClassic("dailyReward/card/page2/d0/head/click");
+    EXPECT_EQ(store.getInt("gold"), 1000);
+    EXPECT_FALSE(shown(part("dailyReward/card/page2/d0/head/click"))) << "no second press";
+    pressClassic("dailyReward/card/dwex");
+    step(30);
+    EXPECT_FALSE(shown(part("mainmenu/ups/dron/head/war")));
+    EXPECT_EQ(text(part("mainmenu/ups/coin/in")), "1000");
+}
+
+TEST_F(ClassicMenu, TheAchievementsButtonsBadgeCountsTheLevelsWaiting) {
+    store.setString("achvmt0", "0;250;250;30;");  // the first level reached, its gift not taken
+    openClassic();
+    EXPECT_TRUE(shown(part("mainmenu/ups/achmts/head/war")));
+    pressClassic("mainmenu/ups/achmts");
+    step(30);
+    pressClassic("achiements/card/list/0/head/tch");
+    step(30);
+    EXPECT_EQ(store.getInt("pizza"), 30);
+    pressClassic("achiements/card/awex");
+    step(30);
+    EXPECT_FALSE(shown(part("mainmenu/ups/achmts/head/war")));
+}
+
+// The top games panel signs in on every press (a refused sign-in is tried
+// again on the next), reports the best to the reverse-domain leaderboard and
+// the mission achievements, and opens the leaderboard.
+TEST_F(ClassicMenu, TopGamesSignsInReportsTheBestAndOpensTheLeaderboard) {
+    store.setInt("record", 4321);
+    store.setInt("mm", 6);
+    openClassic();
+    plat::LocalSocialService* local = game::localSocialService(rt());
+    ASSERT_NE(local, nullptr);
+    pressClassic("mainmenu/ups/lead");
+    step(30);
+    EXPECT_EQ(text(part("topgames/card/best/in")), "4,321");
+    EXPECT_EQ(text(part("topgames/card/state")), "Sign in to see the leaderboard.");
+
+    local->settings.signInOk = false;
+    pressClassic("topgames/card/board");
+    step(2);
+    EXPECT_EQ(values().classicGameCenterState, -1);
+    EXPECT_EQ(text(part("topgames/card/state")), "Sign-in failed");
+    EXPECT_TRUE(local->reports.empty());
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::None);
+
+    local->settings.signInOk = true;
+    pressClassic("topgames/card/board");
+    step(2);
+    EXPECT_EQ(values().classicGameCenterState, 1);
+    EXPECT_EQ(text(part("topgames/card/state")), "Signed in");
+    const game::SocialIds& ids = game::socialIds(rt());
+    const auto board = local->leaderboard(ids.board);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0].score, 4321);
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::Leaderboard);
+    EXPECT_EQ(local->pageBoard(), ids.board);
+    bool missions5 = false;
+    for (const plat::AchievementProgress& a : local->achievements())
+        if (a.id == ids.missions[0]) missions5 = a.percent == 120;
+    EXPECT_TRUE(missions5) << "mm 6 is 120 % of five missions";
 }
 
 TEST_F(ClassicMenu, TheLaunchPageShowsOncePerProcessAndEndsWithinFourSeconds) {

@@ -10,6 +10,16 @@
 //                         three big buttons (mmode, shop, chars)
 //   get                   the play button (FreePlay)
 //   dailytask options     the panels; each hides "mainmenu" while it shows
+//   topgames              the player's best and the game service (sign in,
+//                         the leaderboard, the service's achievements)
+//   achiements            the achievements page (home/achievements)
+//   dailyReward           the daily pages: the word and the calendar
+//
+// Sign-in (GetMyGameCenter, from the top games panel) is tried on every
+// press: the last answer is kept in `classicGameCenterState` (1 signed in,
+// -1 failed). Signed in, "record" goes to the reverse-domain leaderboard and
+// the mission achievements are reported again from "mm", so a report that
+// failed in an earlier launch is made now.
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
 // `ButtonHeader` ones. "home" and Escape give the home screen back.
@@ -39,13 +49,18 @@ public:
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
     void GoneOptions() { showMenu(); }
+    void GoneTopGames() { showMenu(); }
     void AfterLaunchScene() { showMenu(); }
+    void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
+    void GetMyGameCenter();
+    void PressedGameCenterBtn() { GetMyGameCenter(); }
 
 private:
     void showMenu();
     void openPanel(const char* panel);
+    void closePanel(const char* panel);
     void loadScene(int scene);
     void backHome();
     eng::Routine checkLaunchScene();
