@@ -84,6 +84,20 @@ TEST_P(DailyPagesShot, TheAchievementsPageShowsItsFifteenItems) {
     expectCaptionsFit("anchiements");
 }
 
+// The classic menu's daily task: today's word with its three collected
+// letters, the countdown and tomorrow's word.
+TEST_P(DailyPagesShot, TheClassicDailyTaskShowsTheWordInLetters) {
+    eng::GameObject* classic = fetest::openClassicMenu(rt());
+    ASSERT_NE(classic, nullptr);
+    classic->find("mainmenu/ups/daily")->get<eng::Button>()->press();
+    for (int i = 0; i < 40; ++i) rt().step();
+    EXPECT_EQ(classic->find("dailytask/items/bgon/word/2/in")->get<eng::Image>()->sprite.path, "textures/task/foc/15");
+    EXPECT_EQ(classic->find("dailytask/items/bgon/word/3/in")->get<eng::Image>()->sprite.path, "textures/task/unfoc/4");
+    shoot("dailytask");
+    expectCardInTheMiddle();
+    shot_.expectCaptionsFit(classic->child("dailytask"), GetParam().lan, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyPagesShot, ::testing::ValuesIn(kShots),
                          [](const ::testing::TestParamInfo<Shot>& i) { return fetest::testName(i.param.name); });
 

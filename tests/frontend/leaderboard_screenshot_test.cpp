@@ -110,10 +110,8 @@ TEST_P(LeaderboardShot, TheAchievementsPageOpensTheServicesAchievements) {
 // The classic menu's top games panel: the best, the sign-in's answer, and
 // its leaderboard button, which opens the same page.
 TEST_P(LeaderboardShot, TheClassicMenusTopGamesPanelSignsInAndOpensTheBoard) {
-    press("mainmenu/menu");
-    eng::GameObject* classic = rt().world.findRoot("classic");
+    eng::GameObject* classic = fetest::openClassicMenu(rt());
     ASSERT_NE(classic, nullptr);
-    for (int i = 0; i < 300 && !classic->child("mainmenu")->activeInHierarchy(); ++i) rt().step();
     classic->find("mainmenu/ups/lead")->get<eng::Button>()->press();
     for (int i = 0; i < 40; ++i) rt().step();
     classic->find("topgames/card/board")->get<eng::Button>()->press();

@@ -117,6 +117,18 @@ private:
     fe::Bitmap shot_;
 };
 
+// The home screen's Menu button pressed, and frames until the classic menu
+// shows (after its launch page); its root, or nullptr.
+inline eng::GameObject* openClassicMenu(eng::Runtime& rt) {
+    eng::GameObject* menu = rt.world.findRoot("home")->find("mainmenu/menu");
+    if (!menu || !menu->get<eng::Button>()) return nullptr;
+    menu->get<eng::Button>()->press();
+    rt.step();
+    eng::GameObject* classic = rt.world.findRoot("classic");
+    for (int i = 0; classic && i < 300 && !classic->child("mainmenu")->activeInHierarchy(); ++i) rt.step();
+    return classic;
+}
+
 // "landscape-en" becomes "landscape_en", a name gtest takes.
 inline std::string testName(std::string name) {
     for (char& c : name)

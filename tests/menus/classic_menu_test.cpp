@@ -3,8 +3,10 @@
 // very tall screen, its buttons to the other scenes and its panels, the
 // launch page once per process and its 4-second check.
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
+#include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/main_scene_manager.h"
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
@@ -13,6 +15,7 @@
 
 namespace {
 
+using game::DailyTaskManager;
 using menustest::HomeFixture;
 
 class ClassicMenu : public HomeFixture {
@@ -116,10 +119,7 @@ TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
     pressClassic("mainmenu/ups/daily");
     EXPECT_FALSE(shown(part("mainmenu")));
     EXPECT_TRUE(shown(part("dailytask")));
-    // The home screen chose today's word as it opened.
-    ASSERT_FALSE(store.getString("wordofday").empty());
-    EXPECT_EQ(text(part("dailytask/card/word")), store.getString("wordofday"));
-    pressClassic("dailytask/card/dack");
+    pressClassic("dailytask/items/btns/dack");
     step(30);
     EXPECT_FALSE(shown(part("dailytask")));
     EXPECT_TRUE(shown(part("mainmenu")));
@@ -128,6 +128,63 @@ TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
     step();
     EXPECT_EQ(countRoots("classic"), 0) << "the menu is made afresh each time";
     EXPECT_TRUE(shown(ui("mainmenu")));
+}
+
+// Today's word in letter pictures, its collected letters on the collected
+// slot, laid out by its length; tomorrow's word (after the last, the first);
+// the countdown to midnight, written again every 61st frame.
+TEST_F(ClassicMenu, TheDailyTaskShowsTodaysLettersTheCountdownAndTomorrowsWord) {
+    const struct {
+        const char* word;
+        int wordid;
+        int useword;
+        std::vector<float> xs;
+        const char* tomorrow;
+    } cases[] = {{"BIKE", 4, 1, {-150, -50, 50, 150}, "ARCADE"},
+                 {"SUPER", 0, 3, {-200, -100, 0, 100, 200}, "SCOTER"},
+                 {"SCOTER", 1, 6, {-250, -150, -50, 50, 150, 250}, "JULY"},
+                 {"PIANO", 29, 0, {-200, -100, 0, 100, 200}, "SUPER"}};
+    openClassic();
+    eng::LocalDateTime t;
+    ASSERT_TRUE(eng::LocalDateTime::parse("2026-04-10 23:59:59", t));
+    const auto code = [](const char* w, int i) { return std::to_string(w[i] - 'A'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        store.setString("wordofday", c.word);
+        store.setInt("wordid", c.wordid);
+        store.setInt("useword", c.useword);
+        rt().clock.setLocalNow(t);
+        pressClassic("mainmenu/ups/daily");
+        const int letters = static_cast<int>(std::string(c.word).size());
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* slot = part("dailytask/items/bgon/word/" + std::to_string(i));
+            ASSERT_EQ(shown(slot), i < letters) << i;
+            if (i >= letters) continue;
+            EXPECT_EQ(slot->localPosition().x, c.xs[static_cast<std::size_t>(i)]) << i;
+            const bool collected = i < c.useword;
+            EXPECT_EQ(sprite(slot), collected ? "task/slotok" : "task/slot") << i;
+            EXPECT_EQ(sprite(slot->child("in")),
+                      std::string(collected ? "textures/task/foc/" : "textures/task/unfoc/") + code(c.word, i))
+                << i;
+        }
+        const int next = static_cast<int>(std::string(c.tomorrow).size());
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* slot = part("dailytask/items/bgon/toword/" + std::to_string(i));
+            ASSERT_EQ(shown(slot), i < next) << i;
+            if (i < next) {
+                EXPECT_EQ(sprite(slot->child("in")), "textures/task/unfoc/" + code(c.tomorrow, i)) << i;
+            }
+        }
+        EXPECT_EQ(text(part("dailytask/items/bgon/time/in")), "00 : 00 : 01");
+        EXPECT_EQ(text(part("dailytask/items/bgon/rew/in")), "1,000") << "the word page's first slot";
+        pressClassic("dailytask/items/btns/dack");
+        step(30);
+        ASSERT_TRUE(shown(part("mainmenu")));
+    }
+    rt().clock.setLocalNow(t);
+    pressClassic("mainmenu/ups/daily");
+    step(DailyTaskManager::kClockEvery);
+    EXPECT_EQ(text(part("dailytask/items/bgon/time/in")), "24 : 00 : 00");
 }
 
 TEST_F(ClassicMenu, TheTopGamesAchievementsAndDailyPanelsOpenAndGiveTheMenuBack) {
