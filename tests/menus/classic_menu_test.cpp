@@ -281,6 +281,39 @@ TEST_F(ClassicMenu, TopGamesSignsInReportsTheBestAndOpensTheLeaderboard) {
     EXPECT_TRUE(missions5) << "mm 6 is 120 % of five missions";
 }
 
+// The achievements page's "Sign in" inside the classic menu signs in and
+// reports, hides itself, and leaves the page in front.
+TEST_F(ClassicMenu, TheAchievementsPagesSignInSignsInWithoutOpeningTheBoard) {
+    store.setInt("record", 800);
+    openClassic();
+    plat::LocalSocialService* local = game::localSocialService(rt());
+    ASSERT_NE(local, nullptr);
+    pressClassic("mainmenu/ups/achmts");
+    step(30);
+    eng::GameObject* connect = part("achiements/card/connect");
+    ASSERT_TRUE(shown(connect));
+    pressClassic("achiements/card/connect");
+    step(2);
+    EXPECT_FALSE(connect->activeSelf());
+    EXPECT_EQ(values().classicGameCenterState, 1);
+    ASSERT_EQ(local->leaderboard(game::socialIds(rt()).board).size(), 1u);
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::None);
+}
+
+// The panels' sounds follow the sound effects switch, from the start and
+// once it is changed on the menu's options page.
+TEST_F(ClassicMenu, ThePanelsAreSilentWhileSoundEffectsAreOff) {
+    const char* sources[] = {"dailytask", "achiements", "dailyReward", "dailyReward/card/page1", "dailyReward/card/page2"};
+    store.setInt("Fx", 1);
+    openClassic();
+    for (const char* s : sources) EXPECT_TRUE(part(s)->get<eng::AudioSource>()->mute) << s;
+    pressClassic("mainmenu/ups/ops");
+    pressClassic("options/card/opps/bgon/sounds");
+    ASSERT_EQ(store.getInt("Fx"), 0);
+    pressClassic("options/card/owex");
+    for (const char* s : sources) EXPECT_FALSE(part(s)->get<eng::AudioSource>()->mute) << s;
+}
+
 TEST_F(ClassicMenu, TheLaunchPageShowsOncePerProcessAndEndsWithinFourSeconds) {
     openMainMenu();
     tap("mainmenu/menu");

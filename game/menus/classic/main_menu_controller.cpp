@@ -95,6 +95,12 @@ void MainMenuController::PressedButton(const std::string& name) {
 
 void MainMenuController::showMenu() { panels::show(object().child("mainmenu")); }
 
+// The sound effects switch may have changed: the menu's own sources follow it.
+void MainMenuController::GoneOptions() {
+    eng::send(&object(), "ApplyFx"_n);
+    showMenu();
+}
+
 void MainMenuController::openPanel(const char* panel) {
     panels::hide(object().child("mainmenu"));
     panels::show(object().child(panel));
@@ -112,17 +118,17 @@ void MainMenuController::DailyRewardReady() {
 }
 
 // The answer lands in the class-wide values, which outlive this menu.
-void MainMenuController::GetMyGameCenter() {
+void MainMenuController::signIn(bool openBoard) {
     ClassValues* v = &rt().context<ClassValues>();
     eng::Runtime* r = &rt();
-    socialService(rt()).authenticate([v, r](bool ok) {
+    socialService(rt()).authenticate([v, r, openBoard](bool ok) {
         v->classicGameCenterState = ok ? 1 : -1;
         if (!ok) return;
         plat::SocialService& service = socialService(*r);
         const std::string& board = socialIds(*r).board;
         service.reportScore(board, r->store().getInt("record"), nullptr);
         reportMissionAchievements(*r);
-        service.showLeaderboard(board);
+        if (openBoard) service.showLeaderboard(board);
     });
 }
 

@@ -19,7 +19,8 @@
 // press: the last answer is kept in `classicGameCenterState` (1 signed in,
 // -1 failed). Signed in, "record" goes to the reverse-domain leaderboard and
 // the mission achievements are reported again from "mm", so a report that
-// failed in an earlier launch is made now.
+// failed in an earlier launch is made now; the top games panel's button then
+// opens the leaderboard (the achievements page's "Sign in" only signs in).
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
 // `ButtonHeader` ones. "home" and Escape give the home screen back.
@@ -48,19 +49,20 @@ public:
     void PressedMe(const std::string& name);
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
-    void GoneOptions() { showMenu(); }
+    void GoneOptions();
     void GoneTopGames() { showMenu(); }
     void AfterLaunchScene() { showMenu(); }
     void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
-    void GetMyGameCenter();
-    void PressedGameCenterBtn() { GetMyGameCenter(); }
+    void GetMyGameCenter() { signIn(true); }
+    void PressedGameCenterBtn() { signIn(false); }
 
 private:
     void showMenu();
     void openPanel(const char* panel);
     void closePanel(const char* panel);
+    void signIn(bool openBoard);
     void loadScene(int scene);
     void backHome();
     eng::Routine checkLaunchScene();
