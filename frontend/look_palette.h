@@ -14,7 +14,7 @@
 
 namespace fe {
 
-enum class Pattern { Solid = 0, Windows = 1, Stripes = 2, Dashes = 3, Bricks = 4, Grid = 5, Rings = 6, Ties = 7 };
+enum class Pattern { Solid = 0, Windows = 1, Stripes = 2, Dashes = 3, Bricks = 4, Grid = 5, Rings = 6, Ties = 7, Track = 8, Cab = 9 };
 
 struct Look {
     bool hasColor = false;  // without it the Shape's own colour is the base
@@ -34,6 +34,7 @@ struct Lighting {
     eng::Color ambient{0.52f, 0.56f, 0.64f, 1};
     eng::Color zenith{0.22f, 0.45f, 0.85f, 1};  // sky overhead; the horizon is the camera background
     float shadowStrength = 0.45f;
+    eng::Color skyline{0, 0, 0, 0};  // far roofs on the horizon; alpha 0: none
 };
 
 class LookPalette {

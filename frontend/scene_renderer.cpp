@@ -124,9 +124,35 @@ void main() {
     } else if (kind == 7) {     // cross ties along x
         m = cells(vLocal.x, repeat, share);
     }
+    float darken = 0.0, lamp = 0.0, roof = 0.0;
+    if (kind == 8 && !side) {   // a track down each of three lanes: sleepers on ballast
+        float spacing = max(vExtra.x, 1.0);
+        float lane = clamp(floor(vLocal.z / spacing + 0.5), -1.0, 1.0);
+        float d = abs(vLocal.z - lane * spacing);
+        float edge = fwidth(vLocal.z);
+        float inLane = 1.0 - smoothstep(vPattern.w - edge, vPattern.w + edge, d);
+        m = inLane * max(0.3, cells(vLocal.x, repeat, share));
+    } else if (kind == 9) {     // a vehicle: windows along the flanks, a cab at each end, a roof
+        if (abs(vUnitNormal.z) > 0.5) {
+            if (inBand) m = cells(vLocal.x, repeat, share);
+            if (h01 < 0.1) darken = 0.7;                                         // the skirt
+            else if (h01 < vPattern.w - 0.03 && h01 > vPattern.w - 0.09) darken = -0.45;  // a pale stripe
+        } else if (abs(vUnitNormal.x) > 0.5) {
+            float z = abs(unit.z);
+            if (z < 0.4 && h01 >= vPattern.w && h01 <= vExtra.x + 0.06) m = 1.0;  // the windscreen
+            vec2 light = vec2((z - 0.3) * vSize.z, (h01 - 0.2) * vSize.y);
+            if (dot(light, light) < 0.005 * vSize.z * vSize.z) lamp = 1.0;         // the headlights
+            if (h01 < 0.1) darken = 0.7;
+        } else if (vUnitNormal.y > 0.5) {
+            roof = 1.0;
+        }
+    }
     vec4 base = mix(vColor, vColor2, m);
-    vec3 lit = base.rgb * vLight + vShine * (kind == 1 ? 0.5 + m : 1.0);
+    base.rgb = darken >= 0.0 ? base.rgb * (1.0 - darken) : mix(base.rgb, vec3(1.0), -darken);
+    base.rgb = mix(base.rgb, vec3(0.6, 0.63, 0.66), roof * 0.75);
+    vec3 lit = base.rgb * vLight + vShine * (kind == 1 || kind == 9 ? 0.5 + m : 1.0);
     lit = mix(lit, base.rgb, vExtra.z);
+    lit = mix(lit, vec3(1.0, 0.96, 0.82), lamp);
     float fog = clamp((length(vToEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
     oColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), base.a);
 }
@@ -154,6 +180,7 @@ uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSun;
 uniform vec3 uSunColor;
+uniform vec4 uSkyline;
 out vec4 oColor;
 void main() {
     vec3 dir = normalize(vDir);
@@ -161,6 +188,14 @@ void main() {
     float up = clamp(e, 0.0, 1.0);
     vec3 c = mix(uHorizon, uZenith, up * (2.0 - up));
     c *= 1.0 - 0.12 * clamp(-e * 6.0, 0.0, 1.0);  // a little darker below the horizon
+    // Far roofs in the haze: blocks of varying height round the horizon, in
+    // the horizon's colour tinted, so the far end of the street fades into a city.
+    float a = atan(dir.z, dir.x) * 40.0;
+    float block = floor(a), rise = fract(sin(block * 12.9898) * 43758.5453);
+    float roofline = 0.012 + 0.05 * rise * rise + 0.02 * step(0.8, fract(a)) * step(0.6, rise);
+    float width = fwidth(e);
+    float city = (1.0 - smoothstep(roofline - width, roofline + width, e)) * step(-0.2, e);
+    c = mix(c, uHorizon * uSkyline.rgb, city * uSkyline.a * (1.0 - 0.5 * clamp(rise * 2.0 - 1.0, 0.0, 1.0)));
     float s = max(dot(dir, uSun), 0.0);
     float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
     c += uSunColor * (s8 * s4 * 0.12 + smoothstep(0.9992, 0.9997, s) * 0.8);
@@ -451,6 +486,7 @@ void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float 
     const Vec3 sun = normalized(light.sun);
     glUniform3f(sky_.uniform("uSun"), sun.x, sun.y, sun.z);
     glUniform3f(sky_.uniform("uSunColor"), light.sunColor.r, light.sunColor.g, light.sunColor.b);
+    glUniform4f(sky_.uniform("uSkyline"), light.skyline.r, light.skyline.g, light.skyline.b, light.skyline.a);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

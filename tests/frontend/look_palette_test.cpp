@@ -1,6 +1,11 @@
-// The palette of looks: every look the course and rider use is in the
-// game's palette, and a mistake in a looks file names its file and line.
+// The palette of looks: every look the game's scenes and templates name is
+// in its palette, and a mistake in a looks file names its file and line.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "frontend/look_palette.h"
 #include "frontend_test_support.h"
@@ -11,10 +16,26 @@ TEST(LookPaletteTest, TheGamePaletteHasEveryLookTheRunUses) {
     fe::LookPalette palette;
     eng::DataError err;
     ASSERT_TRUE(palette.load(fetest::gameData() + "/render", err)) << err.str();
-    for (const char* name : {"road", "lane_line", "rail", "wall", "tunnel", "column", "train", "train_window", "bus",
+    for (const char* name : {"road", "lane_line", "rail", "wall", "tunnel", "column", "train", "bus",
                              "car", "barrier_low", "barrier_high", "ramp", "roof", "coin", "rider_body", "rider_skin",
                              "scooter", "sky_far", "grass", "building"})
         EXPECT_NE(palette.find(name), nullptr) << name;
+    // Every look a scene or template names: a misspelt one would be drawn in
+    // the shape's plain colour without a word.
+    int named = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fetest::gameData())) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".prefab" && ext != ".scene") continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t at = text.find(" look="); at != std::string::npos; at = text.find(" look=", at + 1)) {
+            const std::size_t from = at + 6, to = text.find_first_of(" \n", from);
+            const std::string name = text.substr(from, to - from);
+            ++named;
+            EXPECT_NE(palette.find(name), nullptr) << e.path().string() << " names the look '" << name << "'";
+        }
+    }
+    EXPECT_GT(named, 100) << "the scan found the course's looks";
     // Things a player must tell apart at a glance differ in colour or pattern.
     const fe::Look* train = palette.find("train");
     const fe::Look* barrier = palette.find("barrier_low");
