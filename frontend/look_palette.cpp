@@ -88,7 +88,7 @@ bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
         } else if (n.keyword == "look") {
             if (n.args.size() != 1) return r.fail("expected 'look NAME attributes...'");
             if (looks_.count(n.args[0])) return r.fail("look '" + n.args[0] + "' is described twice");
-            r.only({"color", "color2", "pattern", "band", "cell", "shine", "emit", "shadow"});
+            r.only({"color", "color2", "pattern", "band", "cell", "shine", "emit", "shadow", "draw"});
             Look look;
             r.color("color", look.color, &look.hasColor);
             r.color("color2", look.color2);
@@ -101,6 +101,8 @@ bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
             r.number("emit", look.emit);
             if (const std::string* v = n.attr("shadow"); v && !eng::parseBoolValue(*v, look.shadow))
                 r.fail("shadow is 0 or 1");
+            if (const std::string* v = n.attr("draw"); v && !eng::parseBoolValue(*v, look.drawn))
+                r.fail("draw is 0 or 1");
             if (!r.ok) return false;
             looks_.emplace(n.args[0], look);
         } else {

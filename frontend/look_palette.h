@@ -26,6 +26,7 @@ struct Look {
     float shine = 0;           // 0..1 highlight
     float emit = 0;            // 0..1 self-lit
     bool shadow = true;        // a blob shadow under shapes with this look
+    bool drawn = true;         // false: shapes with this look are not drawn (reduced quality leaves them out)
 };
 
 struct Lighting {

@@ -65,9 +65,12 @@ void main() {
 
 // The shape fragment shader; CUTOUT builds the variant whose pattern leaves
 // holes. Only shapes that need it use that one: a shader that can discard
-// must shade every pixel before the depth test.
+// must shade every pixel before the depth test. PLAIN builds the one for
+// shapes without a pattern: software GL runs every branch of a shader for
+// every pixel, so the patterns would cost them as much as patterned shapes.
 const char* kShapeFsHead = "#version 300 es\n";
 const char* kCutoutDefine = "#define CUTOUT 1\n";
+const char* kPlainDefine = "#define PLAIN 1\n";
 const char* kShapeFs = R"(precision highp float;
 in vec3 vToEye;
 in vec3 vLocal;
@@ -101,6 +104,8 @@ void main() {
     bool side = abs(vUnitNormal.y) < 0.5;
     float along = abs(vUnitNormal.z) > 0.5 || !side ? vLocal.x : vLocal.z;
     float m = 0.0;
+    float darken = 0.0, lamp = 0.0, roof = 0.0;
+#ifndef PLAIN
 #ifdef CUTOUT
     if (kind == 3 && fract(vLocal.x / repeat) > share) discard;  // dashes along x
 #endif
@@ -124,7 +129,6 @@ void main() {
     } else if (kind == 7) {     // cross ties along x
         m = cells(vLocal.x, repeat, share);
     }
-    float darken = 0.0, lamp = 0.0, roof = 0.0;
     if (kind == 8 && !side) {   // a track down each of three lanes: sleepers on ballast
         float spacing = max(vExtra.x, 1.0);
         float lane = clamp(floor(vLocal.z / spacing + 0.5), -1.0, 1.0);
@@ -147,6 +151,7 @@ void main() {
             roof = 1.0;
         }
     }
+#endif
     vec4 base = mix(vColor, vColor2, m);
     base.rgb = darken >= 0.0 ? base.rgb * (1.0 - darken) : mix(base.rgb, vec3(1.0), -darken);
     base.rgb = mix(base.rgb, vec3(0.6, 0.63, 0.66), roof * 0.75);
@@ -288,8 +293,10 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init(std::string& error) {
     const std::string solidFs = std::string(kShapeFsHead) + kShapeFs;
     const std::string cutoutFs = std::string(kShapeFsHead) + kCutoutDefine + kShapeFs;
+    const std::string plainFs = std::string(kShapeFsHead) + kPlainDefine + kShapeFs;
     if (!shapes_.build("shape", kShapeVs, solidFs.c_str(), error) ||
-        !cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
+        !cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) ||
+        !plain_.build("plain shape", kShapeVs, plainFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
         !shadow_.build("shadow", kShadowVs, kShadowFs, error))
         return false;
     for (int k = 0; k < ShapeMeshes::kMeshes; ++k) {
@@ -369,6 +376,7 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     const float centre[3] = {m.t.x, m.t.y, m.t.z};
     const float radius = 0.5f * std::sqrt(sx * sx + sy * sy + sz * sz);
     const Look* look = shape.look.empty() ? nullptr : palette.find(shape.look);
+    if (look && !look->drawn) return;
 
     // A blob under shapes that stand on or above the road.
     const bool casts = shape.shadow && (!look || look->shadow);
@@ -426,7 +434,10 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     in.size[2] = sz;
     in.size[3] = 0;
     const bool transparent = base.a < 0.999f || (look && look->color2.a < 0.999f && look->pattern != Pattern::Solid);
-    const int pass = transparent ? kTransparent : (look && look->pattern == Pattern::Dashes) ? kCutout : kOpaque;
+    const int pass = transparent                                  ? kTransparent
+                     : !look || look->pattern == Pattern::Solid   ? kPlain
+                     : look->pattern == Pattern::Dashes           ? kCutout
+                                                                  : kOpaque;
     // Round shapes a few pixels across get the coarse mesh.
     int mesh = static_cast<int>(shape.kind());
     const bool small = radius * pixelsPerUnit_ < 14 * std::max(in.extra[3], 1.0f);
@@ -580,10 +591,13 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     const float fogStart = camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd
                                                     : std::min(camera->fogStart, fogEnd);
     setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
+    setShapeUniforms(plain_, viewProj, light, *camera, fogStart, fogEnd);
     setShapeUniforms(shapes_, viewProj, light, *camera, fogStart, fogEnd);
 
     // Solid shapes front to back, so hidden pixels fail the depth test before they are shaded.
     drawPass(kOpaque, true, false);
+    plain_.use();
+    drawPass(kPlain, true, false);
     cutout_.use();
     drawPass(kCutout, true, false);
 

@@ -48,8 +48,9 @@ TEST(LookPaletteTest, LooksAndLightAreRead) {
     fe::LookPalette palette;
     std::vector<eng::DataNode> items;
     eng::DataError err;
-    ASSERT_TRUE(eng::parseDocument("light sun=0,1,0 ambient=#404040 shadow=0.3\n"
-                                   "look stripe color=#ff0000 color2=#ffffff pattern=stripes cell=20,0.25 band=0.1,0.9 shine=0.5 shadow=0\n",
+    ASSERT_TRUE(eng::parseDocument("light sun=0,1,0 ambient=#404040 shadow=0.3 skyline=#80808040\n"
+                                   "look stripe color=#ff0000 color2=#ffffff pattern=stripes cell=20,0.25 band=0.1,0.9 shine=0.5 shadow=0\n"
+                                   "look gone draw=0\n",
                                    "t.looks", items, err));
     ASSERT_TRUE(palette.parse(items, err)) << err.str();
     const fe::Look* l = palette.find("stripe");
@@ -60,6 +61,9 @@ TEST(LookPaletteTest, LooksAndLightAreRead) {
     EXPECT_FLOAT_EQ(l->cell[1], 0.25f);
     EXPECT_FLOAT_EQ(l->band[1], 0.9f);
     EXPECT_FALSE(l->shadow);
+    EXPECT_TRUE(l->drawn);
+    EXPECT_FALSE(palette.find("gone")->drawn);
+    EXPECT_NEAR(palette.lighting().skyline.a, 0.25f, 0.01f);
     EXPECT_FLOAT_EQ(palette.lighting().shadowStrength, 0.3f);
     EXPECT_FLOAT_EQ(palette.lighting().sun.y, 1);
     EXPECT_EQ(palette.find("unknown"), nullptr);
@@ -96,6 +100,8 @@ TEST(LookPaletteTest, MistakesNameTheFileAndLine) {
         {"look a colour=#ffffff", "unknown attribute 'colour'"},
         {"look a color=#ffffff\nlook a color=#000000", "described twice"},
         {"look a cell=0,1", "above 0"},
+        {"look a draw=maybe", "draw is 0 or 1"},
+        {"light skyline=grey", "skyline is a colour"},
         {"lamp sun=0,1,0", "'look NAME ...' and 'light ...'"},
     };
     for (const auto& c : cases) {
