@@ -19,16 +19,16 @@ namespace fetest {
 
 class RunWindowFixture : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 360;
+    int width_ = 640;  // the window, set before openRun
+    int height_ = 360;
 
     // Profile keys are set on store_ before this.
     void openRun(const std::string& shotPrefix) {
         prefix_ = shotPrefix;
         useHeadlessSdl();
         fe::FrontendOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
+        o.width = width_;
+        o.height = height_;
         o.frames = 1;
         file_ = dir_.file("shot.png");  // tests run side by side: one folder each
         o.screenshot = file_;
@@ -41,8 +41,8 @@ protected:
         sc.seed = 7;
         sc.firstScene = 1;
         sc.audio = frontend_->audio();
-        sc.screenWidth = kWidth;
-        sc.screenHeight = kHeight;
+        sc.screenWidth = width_;
+        sc.screenHeight = height_;
         session_ = app::Session::create(sc, error);
         ASSERT_TRUE(session_) << error;
     }
@@ -58,7 +58,7 @@ protected:
         ASSERT_EQ(frontend_->run(rt()), 0);
         std::string error;
         ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        ASSERT_EQ(shot_.width, kWidth);
+        ASSERT_EQ(shot_.width, width_);
         std::filesystem::copy_file(file_, ::testing::TempDir() + "/" + prefix_ + moment + ".png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
