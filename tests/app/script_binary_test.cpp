@@ -118,6 +118,17 @@ TEST(ScriptBinary, SocialOffMakesEverySignInFailAndThePlayGoesOn) {
 TEST(ScriptBinary, AScreenshotPicturesTheScriptsEnd) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers the GL driver's own allocations, kept until the
+    // window's process ends, are not the game's leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const bool hadAsan = asan != nullptr;
+    const std::string asanBefore = hadAsan ? asan : "";
+    setenv("ASAN_OPTIONS", (asanBefore.empty() ? "detect_leaks=0" : asanBefore + ":detect_leaks=0").c_str(), 1);
+    struct Restore {
+        std::string before;
+        bool had;
+        ~Restore() { had ? setenv("ASAN_OPTIONS", before.c_str(), 1) : unsetenv("ASAN_OPTIONS"); }
+    } restore{asanBefore, hadAsan};
     TempDir dir;
     const auto shoot = [&](const std::string& text, const std::string& png) {
         ChildProcess g({LR_GAME_BINARY, "--script", dir.write("shot.lrs", text), "--screenshot", png, "--size",
