@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     }
     // A replay never opens the player's profile: it brings its own.
     if (!o.replay.empty()) return pt::replayFile(o.replay, app::resolveDataDir(o.data), std::cout, std::cerr);
-    if (!o.script.empty()) o.headless = true;
+    // A script runs headless; with --screenshot it draws its last moment.
+    const bool scriptShot = !o.script.empty() && !o.screenshot.empty();
+    if (!o.script.empty() && !scriptShot) o.headless = true;
     if (o.bot && !o.sceneGiven) o.scene = 1;  // the autopilot rides the run scene
 #ifndef LR_HAVE_FRONTEND
     if (!o.headless) {
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
         fo.height = o.height;
         fo.fonts = o.fonts;
         fo.screenshot = o.screenshot;
-        fo.frames = o.frames;
+        fo.frames = scriptShot ? std::optional<long long>(1) : o.frames;
         fo.stats = o.stats;
         fo.screenshotFolder = screenshotFolder(profilePath);
         fo.cacheFolder = fe::Frontend::defaultCacheFolder();
@@ -180,6 +182,10 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) {
         app::ScriptRunner runner(*session, std::cout, std::cerr);
         rc = runner.runFile(o.script);
+#ifdef LR_HAVE_FRONTEND
+        // The script's last moment, one frame on, to the PNG.
+        if (rc == 0 && frontend) rc = frontend->run(rt);
+#endif
     } else if (o.bot && o.headless) {
         pt::BotRunOptions bo;
         bo.frames = o.frames ? *o.frames : kBotDefaultFrames;

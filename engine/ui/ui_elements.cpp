@@ -1,19 +1,36 @@
 #include "engine/ui/ui_elements.h"
 
+#include <cmath>
+
 #include "engine/core/messages.h"
 
 namespace eng {
 
 void Canvas::describe(ClassBuilder<Canvas>& b) {
     b.field("ref", &Canvas::referenceSize);
+    b.field("portraitRef", &Canvas::portraitReferenceSize);
     b.field("order", &Canvas::order);
     b.validate<&Canvas::validateData>();
 }
 
+Vec2 Canvas::referenceFor(int screenW, int screenH) const {
+    if (screenH <= screenW) return referenceSize;
+    if (portraitReferenceSize.x > 0) return portraitReferenceSize;
+    if (referenceSize.x > referenceSize.y) return {referenceSize.y, referenceSize.x};
+    return referenceSize;
+}
+
 bool Canvas::validateData(Runtime&, std::string& error) const {
-    if (referenceSize.x > 0 && referenceSize.y > 0) return true;
-    error = "Canvas: ref must be a positive width,height";
-    return false;
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) {
+        error = "Canvas: ref must be a positive width,height";
+        return false;
+    }
+    const Vec2 p = portraitReferenceSize;
+    if ((p.x != 0 || p.y != 0) && (p.x <= 0 || p.y <= 0)) {
+        error = "Canvas: portraitRef must be a positive width,height (or left out)";
+        return false;
+    }
+    return true;
 }
 
 void UiRect::describe(ClassBuilder<UiRect>& b) {
@@ -21,6 +38,22 @@ void UiRect::describe(ClassBuilder<UiRect>& b) {
     b.field("anchorMax", &UiRect::anchorMax);
     b.field("pivot", &UiRect::pivot);
     b.field("size", &UiRect::size);
+    b.field("pAnchorMin", &UiRect::portraitAnchorMin);
+    b.field("pAnchorMax", &UiRect::portraitAnchorMax);
+    b.field("pPivot", &UiRect::portraitPivot);
+    b.field("pSize", &UiRect::portraitSize);
+    b.field("pMove", &UiRect::portraitMove);
+    b.field("pScale", &UiRect::portraitScale);
+    b.validate<&UiRect::validateData>();
+}
+
+bool UiRect::validateData(Runtime&, std::string& error) const {
+    // Portrait anchors come in pairs: one without the other would stretch by accident.
+    if (std::isnan(portraitAnchorMin.x) != std::isnan(portraitAnchorMax.x)) {
+        error = "UiRect: pAnchorMin and pAnchorMax are given together";
+        return false;
+    }
+    return true;
 }
 
 void Image::describe(ClassBuilder<Image>& b) {

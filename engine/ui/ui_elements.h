@@ -21,9 +21,17 @@ public:
     static constexpr const char* kClassName = "Canvas";
     static void describe(ClassBuilder<Canvas>& b);
     Vec2 referenceSize{1280, 720};  // layout is authored at this size and scaled to the screen
+    // The reference on a screen taller than wide; 0,0: the reference turned
+    // when it is wider than tall (1280,720 becomes 720,1280), else the same.
+    Vec2 portraitReferenceSize{0, 0};
     int order = 0;                  // higher canvases draw on top and get clicks first
+    // The reference the layout uses on a screen of that size.
+    Vec2 referenceFor(int screenW, int screenH) const;
     bool validateData(Runtime& rt, std::string& error) const;
 };
+
+// A UiRect field's portrait value is unset until the data gives one.
+inline constexpr float kUnsetUi = std::numeric_limits<float>::quiet_NaN();
 
 class UiRect : public ComponentOf<UiRect> {
 public:
@@ -33,6 +41,16 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};  // added to the anchors' span (the full size when both anchors meet)
+    // On a screen taller than wide each of these, when set, replaces its
+    // landscape value; portraitMove is added to the object's position and
+    // portraitScale multiplies its scale.
+    Vec2 portraitAnchorMin{kUnsetUi, kUnsetUi};
+    Vec2 portraitAnchorMax{kUnsetUi, kUnsetUi};
+    Vec2 portraitPivot{kUnsetUi, kUnsetUi};
+    Vec2 portraitSize{kUnsetUi, kUnsetUi};
+    Vec2 portraitMove{0, 0};
+    Vec2 portraitScale{1, 1};  // multiplies the object's scale in portrait
+    bool validateData(Runtime& rt, std::string& error) const;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };

@@ -19,6 +19,7 @@ struct Frame {
     Vec2 scale;
     Vec2 min;
     Vec2 size;
+    bool portrait = false;  // the screen is taller than wide: UiRects use their portrait values
 
     Rect screen() const {
         const float x0 = origin.x + scale.x * min.x;
@@ -31,9 +32,14 @@ struct Frame {
 
 Frame canvasFrame(const Canvas& canvas, int screenW, int screenH) {
     const float s = UiSystem::canvasScale(canvas, screenW, screenH);
-    if (s <= 0) return {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    const bool portrait = screenH > screenW;
+    if (s <= 0) return {{0, 0}, {0, 0}, {0, 0}, {0, 0}, portrait};
     // In canvas units the screen is screen/s, so stretched anchors reach the real edges.
-    return {{0, 0}, {s, s}, {0, 0}, {static_cast<float>(screenW) / s, static_cast<float>(screenH) / s}};
+    return {{0, 0}, {s, s}, {0, 0}, {static_cast<float>(screenW) / s, static_cast<float>(screenH) / s}, portrait};
+}
+
+Vec2 pick(Vec2 portraitValue, Vec2 value, bool portrait) {
+    return portrait && !std::isnan(portraitValue.x) ? portraitValue : value;
 }
 
 // An object without a UiRect fills its parent, but still moves and scales
@@ -52,17 +58,24 @@ const UiRect& groupRect() {
 Frame childFrame(const Frame& parent, const GameObject& object) {
     const UiRect* found = object.get<UiRect>();
     const UiRect& r = found ? *found : groupRect();
-    const Vec2 anchorMin = parent.min + mul(parent.size, r.anchorMin);
-    const Vec2 anchorSpan = mul(parent.size, r.anchorMax - r.anchorMin);
-    const Vec2 size = anchorSpan + r.size;
+    const bool p = parent.portrait;
+    const Vec2 rMin = pick(r.portraitAnchorMin, r.anchorMin, p);
+    const Vec2 rMax = pick(r.portraitAnchorMax, r.anchorMax, p);
+    const Vec2 rPivot = pick(r.portraitPivot, r.pivot, p);
+    const Vec2 anchorMin = parent.min + mul(parent.size, rMin);
+    const Vec2 anchorSpan = mul(parent.size, rMax - rMin);
+    const Vec2 size = anchorSpan + pick(r.portraitSize, r.size, p);
     const Vec3 pos = object.localPosition();
     const Vec3 scale = object.localScale();
-    const Vec2 pivot = anchorMin + mul(anchorSpan, r.pivot) + Vec2{pos.x, pos.y};
+    const Vec2 move = p ? r.portraitMove : Vec2{0, 0};
+    const Vec2 ownScale = p ? mul({scale.x, scale.y}, r.portraitScale) : Vec2{scale.x, scale.y};
+    const Vec2 pivot = anchorMin + mul(anchorSpan, rPivot) + Vec2{pos.x, pos.y} + move;
     Frame f;
     f.origin = parent.origin + mul(parent.scale, pivot);
-    f.scale = mul(parent.scale, {scale.x, scale.y});
-    f.min = mul(size, r.pivot) * -1.0f;
+    f.scale = mul(parent.scale, ownScale);
+    f.min = mul(size, rPivot) * -1.0f;
     f.size = size;
+    f.portrait = p;
     return f;
 }
 
@@ -94,7 +107,7 @@ UiSystem::UiSystem() {
 }
 
 float UiSystem::canvasScale(const Canvas& canvas, int screenW, int screenH) {
-    const Vec2 ref = canvas.referenceSize;
+    const Vec2 ref = canvas.referenceFor(screenW, screenH);
     if (ref.x <= 0 || ref.y <= 0 || screenW <= 0 || screenH <= 0) return 0;
     return std::min(static_cast<float>(screenW) / ref.x, static_cast<float>(screenH) / ref.y);
 }

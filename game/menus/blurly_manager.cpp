@@ -1,6 +1,7 @@
 #include "game/menus/blurly_manager.h"
 
 #include "engine/runtime.h"
+#include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
 #include "game/runflow/panels.h"
 
@@ -12,6 +13,7 @@ void BlurlyManager::describe(eng::ClassBuilder<BlurlyManager>& b) {
     b.field("downer", &BlurlyManager::downer);
     b.field("rights", &BlurlyManager::rights);
     b.field("locked", &BlurlyManager::locked);
+    b.field("play", &BlurlyManager::play);
     b.field("activePart", &BlurlyManager::activePart);
     b.message<&BlurlyManager::StartRight>("StartRight");
     b.message<&BlurlyManager::ChangeRightPart>("ChangeRightPart");
@@ -55,7 +57,16 @@ void BlurlyManager::ChangeLeftPart() {
 void BlurlyManager::EndRight() {
     EnableArrows();
     object().setActive(false);
-    if (activePart > 0) panels::show(locked.get());
+    if (passLocked()) panels::show(locked.get());
+    showPlayLocked(passLocked());
+}
+
+void BlurlyManager::showPlayLocked(bool isLocked) {
+    eng::GameObject* button = play.get();
+    if (!button) return;
+    if (auto* image = button->get<eng::Image>()) image->color = isLocked ? eng::Color{0.55f, 0.55f, 0.6f, 1} : eng::Color{1, 1, 1, 1};
+    if (eng::GameObject* icon = button->child("icon"))
+        if (auto* image = icon->get<eng::Image>()) image->sprite.path = isLocked ? "home/lockbody" : "textures/icons/play";
 }
 
 // The passes cannot be bought yet: their names and prices stay as they are in
@@ -87,13 +98,14 @@ void BlurlyManager::EnableArrows() {
     } else if (activePart == 0) {
         panels::hide(left);
         panels::show(right);
-        // The page buttons come back with the open pass (downer sits in the
-        // main menu, which a page may hide: its own switch is what counts).
-        if (eng::GameObject* d = downer.get(); d && !d->activeSelf()) {
-            panels::show(downer.get());
-            panels::show(rights.get());
-            panels::hide(locked.get());
-        }
+        panels::hide(locked.get());
+    }
+    // The page buttons come back once the pictures stop, on every pass
+    // (downer sits in the main menu, which a page may hide: its own switch
+    // is what counts).
+    if (eng::GameObject* d = downer.get(); d && !d->activeSelf()) {
+        panels::show(downer.get());
+        panels::show(rights.get());
     }
 }
 

@@ -6,7 +6,9 @@
 //   right: StartRight, ChangeRightPart, EndRight
 //   left:  StartLeft,  ChangeLeftPart,  EndRight
 // The arrows keep the player inside the passes; a locked pass shows its name
-// and price on `locked` ("lock/cap", "price/cnt").
+// and price on `locked` ("lock/cap", "price/cnt") and its Play button
+// (`play`, with "icon") greyed with a lock: a run only starts on an open
+// pass. The page buttons stay on every pass.
 #include <vector>
 
 #include "engine/core/class_info.h"
@@ -20,10 +22,13 @@ public:
 
     std::vector<eng::ObjRef> parts;   // one backdrop per pass
     std::vector<eng::ObjRef> arrows;  // [0] left, [1] right
-    eng::ObjRef downer;               // hidden while the carousel shows another pass
+    eng::ObjRef downer;               // hidden while the pictures slide
     eng::ObjRef rights;
     eng::ObjRef locked;               // the price panel of a locked pass
+    eng::ObjRef play;                 // the Play button, greyed on a locked pass
     int activePart = 0;
+
+    bool passLocked() const { return activePart > 0; }
 
     void StartRight();
     void ChangeRightPart();
@@ -35,6 +40,7 @@ public:
 
 private:
     eng::GameObject* partAt(int index) const;
+    void showPlayLocked(bool locked);
 };
 
 }  // namespace game

@@ -115,7 +115,7 @@ void CarrierManager::EnableCarrier() {
     for (int c = 0; c < kCount; ++c) setTick(c, false);
     if (eng::GameObject* bar = charbar.get()) {
         eng::Vec3 p = bar->localPosition();
-        p.x += barScroll(characterid, p.x);
+        p.x = barScrolls() ? p.x + barScroll(characterid, p.x) : 0;
         bar->setLocalPosition(p);
     }
     diffx = 0;
@@ -276,7 +276,7 @@ void CarrierManager::stepTo(int c, bool slide, eng::Name arrive) {
     auto* boxAnim = box ? box->get<eng::Animator>() : nullptr;
     if (boxAnim) boxAnim->play("chng"_n);
     else ChangeContent();
-    if (slide) diffx = barScroll(c, charbar ? charbar.get()->localPosition().x : 0);
+    if (slide && barScrolls()) diffx = barScroll(c, charbar ? charbar.get()->localPosition().x : 0);
 }
 
 void CarrierManager::PressedButton(const std::string& name) {
@@ -396,8 +396,16 @@ void CarrierManager::readSwipe() {
 
 // The icon bar glides an eighth of the way on each frame until it is within
 // ten units of where it should be.
+bool CarrierManager::barScrolls() const { return rt().input.screenHeight() <= rt().input.screenWidth(); }
+
 void CarrierManager::scrollBar() {
     eng::GameObject* bar = charbar.get();
+    if (bar && !barScrolls()) {
+        // Turned upright while scrolled: the whole bar shows from its place.
+        if (bar->localPosition().x != 0) bar->setLocalPosition({0, bar->localPosition().y, bar->localPosition().z});
+        diffx = 0;
+        return;
+    }
     if (!bar || std::fabs(diffx) <= 10) return;
     const float stepX = diffx / 8;
     eng::Vec3 p = bar->localPosition();

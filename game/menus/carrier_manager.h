@@ -97,6 +97,9 @@ private:
     void readSwipe();
     void readKeys();
     void scrollBar();
+    // Upright the whole icon bar shows (two rows of six, its portrait
+    // layout), so it stays put; on a wide screen it scrolls.
+    bool barScrolls() const;
     void playClip(std::size_t i);
     eng::Routine confetti();
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/menus/blurly_manager.h"
 #include "game/menus/home_video_button.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -230,7 +231,18 @@ void UpMenuManager::SetUiForRatio() {
 
 // A free run: no mission. There is no content cache to clear before the run
 // on our platforms, so the run scene simply loads.
+// A run starts only on an open pass: on a locked one Play shows its price
+// again (with its sound) instead of starting the open pass's run.
 void UpMenuManager::freePlay() {
+    if (const eng::GameObject* carousel = part("blurly")) {
+        const BlurlyManager* b = carousel->get<BlurlyManager>();
+        if (b && b->passLocked()) {
+            eng::GameObject* price = part("mainmenu/pricetag");
+            panels::show(price);
+            panels::play(price, eng::Name(panels::kAppear));
+            return;
+        }
+    }
     rt().store().setInt("missid", -1);
     rt().requestScene(kRunScene);
 }

@@ -1,6 +1,7 @@
 #include "game/rider/char_collider_controller.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/physics/volume.h"
@@ -30,6 +31,7 @@ void CharColliderController::describe(eng::ClassBuilder<CharColliderController>&
     b.field("ongmcnvs", &CharColliderController::ongmcnvs);
     b.field("scrTxt", &CharColliderController::scrTxt);
     b.field("gldTxt", &CharColliderController::gldTxt);
+    b.field("mltTxt", &CharColliderController::mltTxt);
     b.field("freem", &CharColliderController::freem);
     b.field("multiple", &CharColliderController::multiple);
     b.field("gmultiple", &CharColliderController::gmultiple);
@@ -102,6 +104,12 @@ void CharColliderController::scoreTick() {
 void CharColliderController::writeHud() {
     if (eng::Text* t = scrTxt.get()) writeGroupedNumber(values().point, t->text);
     if (eng::Text* t = gldTxt.get()) writeGroupedNumber(values().collect, t->text);
+    // The badge changes only with a double score booster: written when it does.
+    if (eng::Text* t = mltTxt.get(); t && shownMultiplier_ != freem) {
+        shownMultiplier_ = freem;
+        t->text = "x";
+        t->text += std::to_string(freem);
+    }
 }
 
 void CharColliderController::SetCanvasItems(eng::GameObject* canvas) {
@@ -111,6 +119,8 @@ void CharColliderController::SetCanvasItems(eng::GameObject* canvas) {
     if (onfree) {
         scrTxt = eng::ObjRef(onfree->find("scr/bar/txt"));
         gldTxt = eng::ObjRef(onfree->find("gold/bar/txt"));
+        mltTxt = eng::ObjRef(onfree->find("scr/mltp/txt"));
+        shownMultiplier_ = 0;
     }
     writeHud();
     eng::send(canvas->child("bares"), "SetBooster"_n, &object());

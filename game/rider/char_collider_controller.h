@@ -34,6 +34,7 @@ public:
     eng::ObjRef ongmcnvs;   // the HUD part "onfree"
     eng::CompRef<eng::Text> scrTxt;
     eng::CompRef<eng::Text> gldTxt;
+    eng::CompRef<eng::Text> mltTxt;  // the multiplier badge ("x2")
     int freem = 1;      // the player's lasting score multiplier
     int multiple = 3;   // score added per tick
     int gmultiple = 1;  // coins added per coin
@@ -85,6 +86,7 @@ private:
     void raise(float y);
     void writeHud();
     void scoreTick();
+    int shownMultiplier_ = 0;  // what the badge shows (0: not written yet)
     // Pickups and markers the volume meets itself; false when the volume met
     // something of no interest to the mission counters.
     bool touch(eng::GameObject& other);

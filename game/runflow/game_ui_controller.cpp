@@ -49,7 +49,7 @@ void GameUiController::update() {
     switch (v.videoWatched) {
         case kVideoResumeCountdown:
             v.videoWatched = 0;
-            panels::setSpeed(countdown(), 1);
+            holdCountdown(kHeldForVideo, false);
             break;
         case kVideoNotRewarded:
             v.videoWatched = 0;
@@ -86,7 +86,7 @@ void GameUiController::PressedButton(const std::string& name) {
     } else if (name == "video") {
         // One continue by video per run.
         if (rt().store().getInt("countinue") > 0) return;
-        panels::setSpeed(countdown(), 0);
+        holdCountdown(kHeldForVideo, true);
         GetGoonVideo();
     } else if (name == "home") {
         v.gameid = 0;
@@ -114,7 +114,14 @@ void GameUiController::GetGoonVideo() {
 eng::Routine GameUiController::videoWait() {
     co_await eng::WaitSeconds{kVideoWait};
     values().videoWatched = 0;
-    panels::setSpeed(countdown(), 1);
+    holdCountdown(kHeldForVideo, false);
+}
+
+// The continue countdown runs only while nothing holds it: a video asked
+// for, or a window without the focus (the player is away and cannot answer).
+void GameUiController::holdCountdown(int reason, bool held) {
+    countdownHolds_ = held ? (countdownHolds_ | reason) : (countdownHolds_ & ~reason);
+    panels::setSpeed(countdown(), countdownHolds_ == 0 ? 1.0f : 0.0f);
 }
 
 void GameUiController::GetInterAd() {
@@ -132,7 +139,10 @@ void GameUiController::CheckNextScene() { rt().requestScene(willGetHome == 1 ? k
 
 void GameUiController::CheckMssnSuccess() { rt().requestScene(willGetHome == 1 ? kHomeScene : kMissionMapScene); }
 
-void GameUiController::OnApplicationFocus(int) { focusChanged(); }
+void GameUiController::OnApplicationFocus(int focused) {
+    holdCountdown(kHeldForFocus, focused == 0);
+    focusChanged();
+}
 
 void GameUiController::OnApplicationPause(int) { focusChanged(); }
 

@@ -48,6 +48,10 @@ private:
     eng::GameObject* countdown() const { return object().find("continue/items/bg/time/in"); }
     void focusChanged();
     eng::Routine videoWait();
+    static constexpr int kHeldForVideo = 1;
+    static constexpr int kHeldForFocus = 2;
+    void holdCountdown(int reason, bool held);
+    int countdownHolds_ = 0;
 };
 
 }  // namespace game

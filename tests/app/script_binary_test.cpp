@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +110,51 @@ TEST(ScriptBinary, SocialOffMakesEverySignInFailAndThePlayGoesOn) {
     EXPECT_EQ(g.wait(), 2) << readFile(dir.file("err.txt"));
     EXPECT_EQ(out, "social off\n");
     EXPECT_NE(readFile(dir.file("err.txt")).find("not the local one (--social off)"), std::string::npos);
+}
+
+// With --screenshot the script runs in a window (SDL's offscreen driver) and
+// its end is pictured at the window's size; a script that fails pictures
+// nothing.
+TEST(ScriptBinary, AScreenshotPicturesTheScriptsEnd) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers the GL driver's own allocations, kept until the
+    // window's process ends, are not the game's leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const bool hadAsan = asan != nullptr;
+    const std::string asanBefore = hadAsan ? asan : "";
+    setenv("ASAN_OPTIONS", (asanBefore.empty() ? "detect_leaks=0" : asanBefore + ":detect_leaks=0").c_str(), 1);
+    struct Restore {
+        std::string before;
+        bool had;
+        ~Restore() { had ? setenv("ASAN_OPTIONS", before.c_str(), 1) : unsetenv("ASAN_OPTIONS"); }
+    } restore{asanBefore, hadAsan};
+    TempDir dir;
+    const auto shoot = [&](const std::string& text, const std::string& png) {
+        ChildProcess g({LR_GAME_BINARY, "--script", dir.write("shot.lrs", text), "--screenshot", png, "--size",
+                        "360x640", "--profile", dir.file("p.db"), "--data", LR_DATA_DIR, "--seed", "1"},
+                       dir.file("err.txt"));
+        std::string line;
+        while (g.readLine(line)) {}
+        return g.wait();
+    };
+    const std::string png = dir.file("end.png");
+    const int code = shoot("until mainmenu active == 1 within 600\ntap mainmenu/downer/ops\nframes 30\n", png);
+    if (readFile(dir.file("err.txt")).find("has no window") != std::string::npos) GTEST_SKIP() << "a build without a window";
+    ASSERT_EQ(code, 0) << readFile(dir.file("err.txt"));
+    const std::string picture = readFile(png);
+    ASSERT_GT(picture.size(), 24u);
+    EXPECT_EQ(picture.substr(1, 3), "PNG");
+    const auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(picture[at]) << 24) | (static_cast<unsigned char>(picture[at + 1]) << 16) |
+               (static_cast<unsigned char>(picture[at + 2]) << 8) | static_cast<unsigned char>(picture[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 360u);  // IHDR width, height
+    EXPECT_EQ(be32(20), 640u);
+
+    const std::string none = dir.file("none.png");
+    EXPECT_EQ(shoot("expect var point == 1\n", none), 1);
+    EXPECT_FALSE(fs::exists(none));
 }
 
 TEST(ScriptBinary, ScenariosPass) {

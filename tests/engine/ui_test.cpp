@@ -386,6 +386,65 @@ TEST_F(UiDataTest, FieldsReadFromData) {
     EXPECT_EQ(live->get<Menu>()->calls, std::vector<std::string>{"Lane 2"});
 }
 
+// On a screen taller than wide a landscape canvas lays out at its reference
+// turned (so 720x1280 is one canvas unit per pixel, not 0.5625), and each
+// UiRect's portrait values replace its landscape ones; on a wide screen they
+// change nothing.
+TEST_F(UiDataTest, PortraitScreensUseTheTurnedReferenceAndThePortraitValues) {
+    ASSERT_EQ(build("object hud\n"
+                    "  Canvas ref=1280,720\n"
+                    "  object plain pos=-20,-10,0\n"
+                    "    UiRect anchorMin=1,1 anchorMax=1,1 pivot=1,1 size=300,80\n"
+                    "    Image\n"
+                    "  object moved pos=-20,-10,0\n"
+                    "    UiRect anchorMin=1,1 anchorMax=1,1 pivot=1,1 size=300,80 pAnchorMin=0,0 pAnchorMax=1,0 pPivot=0.5,0 pSize=-40,120 pMove=0,30\n"
+                    "    Image\n"
+                    "    object child\n"
+                    "      UiRect anchorMin=0,0 anchorMax=0,0 pivot=0,0 size=50,50 pMove=5,5 pScale=0.5,2\n"
+                    "      Image\n"
+                    "object map\n"
+                    "  Canvas ref=720,1280\n"
+                    "  object card\n"
+                    "    UiRect size=700,100\n"
+                    "    Image\n"
+                    "object fixed\n"
+                    "  Canvas ref=1280,720 portraitRef=900,1600\n"
+                    "  object card\n"
+                    "    UiRect size=900,100\n"
+                    "    Image\n"),
+              "");
+    GameObject* hud = rt_.world.instantiate(*roots_[0]);
+    GameObject* map = rt_.world.instantiate(*roots_[1]);
+    GameObject* fixed = rt_.world.instantiate(*roots_[2]);
+    struct Case {
+        std::string what;
+        GameObject* object;
+        int w, h;
+        Rect want;
+    };
+    const std::vector<Case> cases = {
+        {"landscape: the landscape values", hud->find("moved"), 1280, 720, {960, 630, 300, 80}},
+        {"landscape: portraitMove unused", hud->find("moved/child"), 1280, 720, {960, 630, 50, 50}},
+        {"portrait, nothing given: corner at full size", hud->find("plain"), 720, 1280, {400, 1190, 300, 80}},
+        {"portrait values: a bottom bar, moved up", hud->find("moved"), 720, 1280, {0, 20, 680, 120}},
+        {"portrait: a child moves with its parent and by its own", hud->find("moved/child"), 720, 1280,
+         {5, 25, 25, 100}},
+        {"portrait at twice the size scales by 1.5", hud->find("plain"), 1080, 1920, {600, 1785, 450, 120}},
+        {"a portrait canvas stays portrait", map->find("card"), 720, 1280, {10, 590, 700, 100}},
+        {"a portrait canvas on a wide screen", map->find("card"), 1280, 720, {443.125f, 331.875f, 393.75f, 56.25f}},
+        {"an explicit portraitRef", fixed->find("card"), 720, 1280, {0, 600, 720, 80}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.object, nullptr) << c.what;
+        expectRect(rt_.ui.rectOf(*c.object, c.w, c.h), c.want, c.what);
+    }
+    // The renderer's text scale follows: a portrait phone gets full-size text.
+    std::vector<eng::UiItem> items;
+    rt_.ui.layout(rt_.world, 720, 1280, items);
+    ASSERT_FALSE(items.empty());
+    EXPECT_FLOAT_EQ(items.front().scale, 1.0f);
+}
+
 TEST_F(UiDataTest, AUsedButtonSendsTheIntegerSetOnIt) {
     ASSERT_EQ(build("object btn\n  Menu\n  Button op=Lane int=1\n"), "");
     rt_.resources.addPrefab("ui/lane", roots_[0]);
@@ -414,6 +473,8 @@ TEST_F(UiDataTest, MistakesAreReportedWithTheirLine) {
         {"Image fillMethod=spiral", "fillMethod is horizontal, vertical or radial"},
         {"Text align=middle", "align is left, center or right"},
         {"Canvas ref=0,720", "ref must be a positive"},
+        {"Canvas portraitRef=720,0", "portraitRef must be a positive"},
+        {"UiRect pAnchorMin=0,1", "pAnchorMin and pAnchorMax are given together"},
     };
     for (const Case& c : cases) {
         const std::string err = build("object menu\n  Menu\nobject b\n  " + c.item + "\n");

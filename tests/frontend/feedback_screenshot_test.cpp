@@ -16,12 +16,12 @@ protected:
     // The mean of r + g + b over the picture.
     double brightness() const {
         double sum = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
                 const std::uint8_t* p = shot_.at(x, y);
                 sum += p[0] + p[1] + p[2];
             }
-        return sum / (kWidth * kHeight);
+        return sum / (width_ * height_);
     }
 };
 
@@ -70,11 +70,11 @@ TEST_F(SpeedLinesShot, TheMagnetDrawsSpeedLinesAtTheEdges) {
     const fe::Bitmap plain = shot_;
     steps(30);
     shoot("plain2");
-    EXPECT_LT(brightened(plain, shot_, kWidth, kHeight), 10) << "riding on alone changes little there";
+    EXPECT_LT(brightened(plain, shot_, width_, height_), 10) << "riding on alone changes little there";
     rt().context<game::ClassValues>().isMagnet = 1;
     steps(30);
     shoot("lines");
-    EXPECT_GT(brightened(plain, shot_, kWidth, kHeight), 40) << "white streaks at the edge";
+    EXPECT_GT(brightened(plain, shot_, width_, height_), 40) << "white streaks at the edge";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // offscreen driver: at the start, after a lane change and right after a
 // crash the picture shows sky above, road below, and the rider where the
 // camera puts it; half a second after the crash the continue offer covers it.
+// Upright the same holds, and the HUD's panels are drawn whole, as the home
+// counters are.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +20,7 @@ class RunScreenshotTest : public fetest::RunWindowFixture {
 protected:
     void SetUp() override {
         openRun("lanerider-run-");
-        rt().input.setScreenSize(kWidth, kHeight);
+        rt().input.setScreenSize(width_, height_);
     }
 
     eng::GameObject* scooter() { return rt().world.find("rider/h/v/s/chr"); }
@@ -29,8 +31,8 @@ protected:
         const eng::Vec3 body = scooter()->worldPosition() + eng::Vec3{0, 14, 0};
         int x = 0, y = 0;
         ASSERT_TRUE(project(body, x, y)) << moment;
-        EXPECT_GT(x, kWidth / 4) << moment;
-        EXPECT_LT(x, kWidth * 3 / 4) << moment;
+        EXPECT_GT(x, width_ / 4) << moment;
+        EXPECT_LT(x, width_ * 3 / 4) << moment;
         int riderLike = 0;
         for (int dy = -4; dy <= 4; dy += 2)
             for (int dx = -4; dx <= 4; dx += 2) {
@@ -50,7 +52,7 @@ protected:
 
     void expectSkyAndRoad(const char* moment) {
         // The sky above the road's far end (buildings may stand at the sides).
-        for (int x : {kWidth * 2 / 5, kWidth / 2, kWidth * 3 / 5}) {
+        for (int x : {width_ * 2 / 5, width_ / 2, width_ * 3 / 5}) {
             const Rgb sky = at(x, 3);
             EXPECT_GT(sky.b, sky.r + 20) << moment << ": sky at x " << x;
         }
@@ -98,16 +100,51 @@ TEST_F(RunScreenshotTest, ACrashStopsTheRiderThenTheContinueOfferShows) {
     ASSERT_TRUE(offer->activeInHierarchy()) << "the continue offer is up";
     shoot("continue");
     // Its panel is drawn where the layout puts it: a dark panel, not the road.
-    const eng::Rect r = rt().ui.rectOf(*offer, kWidth, kHeight);
+    const eng::Rect r = rt().ui.rectOf(*offer, width_, height_);
     ASSERT_GT(r.w, 50);
     int dark = 0, samples = 0;
     for (float fy = 0.3f; fy <= 0.7f; fy += 0.1f)
         for (float fx = 0.1f; fx <= 0.9f; fx += 0.2f) {
-            const Rgb p = at(static_cast<int>(r.x + r.w * fx), static_cast<int>(kHeight - (r.y + r.h * fy)));
+            const Rgb p = at(static_cast<int>(r.x + r.w * fx), static_cast<int>(height_ - (r.y + r.h * fy)));
             ++samples;
             if (p.r + p.g + p.b < 260) ++dark;
         }
     EXPECT_GE(dark * 2, samples) << "the offer's panel at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+}
+
+class UprightRunScreenshotTest : public RunScreenshotTest {
+protected:
+    void SetUp() override {
+        width_ = 360;
+        height_ = 640;
+        RunScreenshotTest::SetUp();
+    }
+    // A point of an object's box, by fractions of it (y up), on the picture.
+    Rgb inside(const char* path, float fx, float fy) {
+        eng::GameObject* o = rt().world.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {};
+        const eng::Rect r = rt().ui.rectOf(*o, width_, height_);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= width_ && r.y + r.h <= height_) << path << " is cut off";
+        return at(static_cast<int>(r.x + r.w * fx), static_cast<int>(height_ - (r.y + r.h * fy)));
+    }
+};
+
+TEST_F(UprightRunScreenshotTest, TheRiderIsOnTheRoadUnderAWholeHud) {
+    steps(60);
+    shoot("upright");
+    expectSkyAndRoad("upright");
+    expectRiderDrawn("upright");
+    for (const char* chip : {"hud/onfree/scr", "hud/onfree/gold"}) {
+        const Rgb p = inside(chip, 0.55f, 0.85f);
+        EXPECT_LT(p.r, 70) << chip << ": the counters' dark chip";
+        EXPECT_GT(p.b, p.r) << chip;
+    }
+    const Rgb badge = inside("hud/onfree/scr/mltp", 0.12f, 0.5f);
+    EXPECT_GT(badge.r, 200) << "the multiplier badge is orange";
+    EXPECT_LT(badge.b, 110);
+    const Rgb pause = inside("hud/onfree/ps", 0.5f, 0.85f);
+    EXPECT_GT(pause.r + pause.g + pause.b, 600) << "the pause button is whole and white";
 }
 
 }  // namespace

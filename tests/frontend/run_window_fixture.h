@@ -26,16 +26,16 @@ struct Rgb {
 
 class RunWindowFixture : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 360;
+    int width_ = 640;  // the window, set before openRun
+    int height_ = 360;
 
     // Profile keys are set on store_ before this.
     void openRun(const std::string& shotPrefix) {
         prefix_ = shotPrefix;
         useHeadlessSdl();
         fe::FrontendOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
+        o.width = width_;
+        o.height = height_;
         o.frames = 1;
         file_ = dir_.file("shot.png");  // tests run side by side: one folder each
         o.screenshot = file_;
@@ -48,8 +48,8 @@ protected:
         sc.seed = 7;
         sc.firstScene = 1;
         sc.audio = frontend_->audio();
-        sc.screenWidth = kWidth;
-        sc.screenHeight = kHeight;
+        sc.screenWidth = width_;
+        sc.screenHeight = height_;
         session_ = app::Session::create(sc, error);
         ASSERT_TRUE(session_) << error;
     }
@@ -65,13 +65,13 @@ protected:
         ASSERT_EQ(frontend_->run(rt()), 0);
         std::string error;
         ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        ASSERT_EQ(shot_.width, kWidth);
+        ASSERT_EQ(shot_.width, width_);
         std::filesystem::copy_file(file_, ::testing::TempDir() + "/" + prefix_ + moment + ".png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
     Rgb at(int x, int y) const {
-        const std::uint8_t* p = shot_.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+        const std::uint8_t* p = shot_.at(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
         return {p[0], p[1], p[2]};
     }
 
@@ -83,9 +83,9 @@ protected:
         const eng::Vec3 p = cam->worldMatrix().inverse().point(world);
         if (p.x <= 1) return false;
         const float fov = cam->get<eng::Camera>()->fov * 3.14159265f / 180.0f;
-        const float scale = (kHeight * 0.5f) / std::tan(fov * 0.5f);
-        x = static_cast<int>(kWidth * 0.5f + p.z / p.x * scale);
-        y = static_cast<int>(kHeight * 0.5f - p.y / p.x * scale);
+        const float scale = (height_ * 0.5f) / std::tan(fov * 0.5f);
+        x = static_cast<int>(width_ * 0.5f + p.z / p.x * scale);
+        y = static_cast<int>(height_ * 0.5f - p.y / p.x * scale);
         return true;
     }
 

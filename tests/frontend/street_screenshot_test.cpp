@@ -32,7 +32,7 @@ protected:
 
 TEST_F(StreetScreenshotTest, EachLaneHasTwoRailsBrighterThanTheRoadBetweenThem) {
     openRun("lanerider-street-");
-    rt().input.setScreenSize(kWidth, kHeight);
+    rt().input.setScreenSize(width_, height_);
     steps(2);
     shoot("rails");
     // 300 ahead of the rider: above its head on the picture, before the first block.
@@ -49,7 +49,7 @@ TEST_F(StreetScreenshotTest, TheRoadKeepsOneColourAcrossTheJointOfTwoRoadPieces)
     // Full quality: the road drawn with its patterned look, not the plain one.
     store_.setInt("qlty", 1);
     openRun("lanerider-street-");
-    rt().input.setScreenSize(kWidth, kHeight);
+    rt().input.setScreenSize(width_, height_);
     steps(30);
     shoot("joint");
     const float joint = 4400;  // the start road's end, the first segment's start

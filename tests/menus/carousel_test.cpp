@@ -2,6 +2,8 @@
 // rider, the locked passes' names and prices, and the bounds.
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/ui/ui_elements.h"
 #include "game/menus/blurly_manager.h"
 #include "tests/menus/home_fixture.h"
 
@@ -40,13 +42,13 @@ TEST_F(Carousel, TheArrowsWalkThePassesAndStopAtBothEnds) {
     EXPECT_EQ(picture(), "home/pass1");
     EXPECT_TRUE(shown(ui("mainmenu/lf")));
     EXPECT_TRUE(shown(ui("mainmenu/rh")));
-    // A locked pass: its price instead of the page buttons.
+    // A locked pass: its price, and the page buttons stay.
     EXPECT_TRUE(shown(ui("mainmenu/pricetag")));
     EXPECT_EQ(text(ui("mainmenu/pricetag/lock/cap")), "KAVARO STATION");
     EXPECT_EQ(text(ui("mainmenu/pricetag/price/cnt")), "15,000");
     EXPECT_EQ(ui("mainmenu/pricetag")->tag(), "1");
-    EXPECT_FALSE(shown(ui("mainmenu/downer")));
-    EXPECT_FALSE(shown(ui("mainmenu/right")));
+    EXPECT_TRUE(shown(ui("mainmenu/downer")));
+    EXPECT_TRUE(shown(ui("mainmenu/right")));
     EXPECT_EQ(values().pressedRh, 0);
 
     move("rh");
@@ -92,6 +94,30 @@ TEST_F(Carousel, BackToTheFirstPassTheHomeScreenReturns) {
     EXPECT_EQ(picture(), "home/pass0");
     EXPECT_TRUE(shown(ui("mainmenu/downer")));
     EXPECT_FALSE(shown(ui("mainmenu/lf")));
+}
+
+// Play on a locked pass starts no run (it would be the open pass's): the
+// button is greyed with a lock and a press shows the price again. Back on
+// the open pass Play starts the free run.
+TEST_F(Carousel, PlayOnALockedPassShowsItLockedAndStartsNoRun) {
+    const auto playColour = [&] { return ui("mainmenu/go")->get<eng::Image>()->color; };
+    EXPECT_EQ(playColour(), (eng::Color{1, 1, 1, 1}));
+    move("rh");
+    EXPECT_NE(playColour(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(sprite(ui("mainmenu/go/icon")), "home/lockbody");
+    ui("mainmenu/pricetag")->setLocalScale({0.5f, 0.5f, 1});
+    tap("mainmenu/go");
+    step(1);
+    EXPECT_EQ(rt().sceneIndex(), 0);
+    EXPECT_EQ(ui("mainmenu/pricetag")->get<eng::Animator>()->currentState(), eng::Name("none"));
+    EXPECT_LT(ui("mainmenu/pricetag")->localScale().x, 1.0f) << "the price pops up again";
+    EXPECT_NE(rt().store().getInt("missid"), -1) << "no free run was chosen";
+
+    move("lf");
+    EXPECT_EQ(playColour(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(sprite(ui("mainmenu/go/icon")), "textures/icons/play");
+    tap("mainmenu/go");
+    EXPECT_EQ(rt().store().getInt("missid"), -1);
 }
 
 TEST_F(Carousel, TheBackdropChangesWhileThePicturesCoverTheScreen) {

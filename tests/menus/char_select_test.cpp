@@ -138,6 +138,26 @@ TEST_F(CharSelect, TheIconBarScrollsTowardsTheBrowsedRider) {
     EXPECT_LT(ui("charselect/charbar")->localPosition().x, before);
 }
 
+// Upright the whole bar shows, two rows of six, and stays put: every icon is
+// on the screen whichever rider is browsed, also after the bar had scrolled
+// on a wide screen.
+TEST_F(CharSelect, UprightTheWholeIconBarShowsAndStaysPut) {
+    openWith(kAllOwned, 0, 11);
+    openPage();  // wide: the bar scrolled to the last rider
+    ASSERT_NE(ui("charselect/charbar")->localPosition().x, 0);
+    rt().input.setScreenSize(720, 1280);
+    for (int rider : {11, 0, 6}) {
+        tap("charselect/charbar/ch" + std::to_string(rider));
+        step(30);
+        ASSERT_EQ(browsed(), rider);
+        EXPECT_EQ(ui("charselect/charbar")->localPosition().x, 0);
+        for (int i = 0; i < 12; ++i) {
+            const eng::Rect r = rt().ui.rectOf(*ui("charselect/charbar/ch" + std::to_string(i)), 720, 1280);
+            EXPECT_TRUE(r.x >= 0 && r.x + r.w <= 720 && r.y >= 0) << "icon " << i << " at " << r.x << " browsing " << rider;
+        }
+    }
+}
+
 struct SwipeCase {
     const char* what;
     float y;

@@ -264,6 +264,35 @@ TEST_F(ContinueOffer, TheVideoButtonWaitsForAVideoAndTheCountdownGoesOnWhenNoneC
     EXPECT_TRUE(stepUntil([&] { return resultsShown(); }, kCountdownFrames));
 }
 
+// A player away from the window cannot answer the offer: its countdown
+// stands while the window has no focus and runs on when it is back. A video
+// asked for keeps it standing even when the focus comes back first.
+TEST_F(ContinueOffer, TheCountdownStandsWhileTheWindowHasNoFocus) {
+    startRun();
+    crash(60, 0);  // before the first video is loaded
+    waitForOffer();
+    step(2);
+    tap(ui("continue/items/bg/video"));  // no video yet: three seconds' hold
+    rt().notifyFocus(false);
+    step(30);
+    rt().notifyFocus(true);
+    step();
+    EXPECT_EQ(countdownSpeed(), 0) << "the video's hold outlasts the focus change";
+    EXPECT_TRUE(stepUntil([&] { return countdownSpeed() == 1; }, 200));
+
+    step(30);
+    const float at = countdown()->get<eng::Animator>()->stateTime();
+    rt().notifyFocus(false);
+    step(kCountdownFrames + 60);
+    EXPECT_TRUE(offerShown()) << "the continue was lost while the player was away";
+    EXPECT_FALSE(resultsShown());
+    EXPECT_FLOAT_EQ(countdown()->get<eng::Animator>()->stateTime(), at);
+    rt().notifyFocus(true);
+    step(30);
+    EXPECT_GT(countdown()->get<eng::Animator>()->stateTime(), at) << "the countdown runs on with the focus back";
+    EXPECT_TRUE(stepUntil([&] { return resultsShown(); }, kCountdownFrames));
+}
+
 struct TextCase {
     int lan;
     const char* caption;
