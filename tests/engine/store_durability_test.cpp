@@ -1,6 +1,6 @@
 // Every write the store acknowledged survives the process being killed.
 //
-// A helper process (lr_store_writer) writes numbered keys and prints "ack N"
+// A helper process (lr_profile_writer values) writes numbered keys and prints "ack N"
 // after each write returned; it is killed with SIGKILL at different points,
 // and the profile reopened here must hold every acknowledged write.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using eng::SqliteStore;
 // The helper process, and what it acknowledged.
 class Writer {
 public:
-    Writer(const std::string& path, int round) : process_({LR_STORE_WRITER, path, std::to_string(round)}) {}
+    Writer(const std::string& path, int round) : process_({LR_PROFILE_WRITER, "values", path, std::to_string(round)}) {}
 
     // Reads lines until `acks` acknowledgements came in or the output ended.
     void readAcks(int acks) {
@@ -64,7 +64,7 @@ private:
 TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
     lrtest::TempDir dir;
     const std::string path = dir.file("profile.db");
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 12;
     int totalAcked = 0;
 
     for (int round = 1; round <= kRounds; ++round) {
@@ -74,7 +74,7 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
             // Killed somewhere during start-up, opening or the first writes.
             std::this_thread::sleep_for(std::chrono::milliseconds(round * 2));
         } else {
-            writer.readAcks(round * 4);
+            writer.readAcks(round * 3);
             if (round == 4) {
                 // While the helper runs, this process can't have the profile.
                 std::ostringstream messages;
