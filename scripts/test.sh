@@ -30,7 +30,7 @@ run() {
 }
 echo "== tests"
 run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  -DLR_TEST_CODE_OPT=-O1 "${fast_build[@]}" -DLR_FUZZ=OFF
+  -DLR_TEST_CODE_OPT=-Og "${fast_build[@]}" -DLR_FUZZ=OFF
 echo "== tests under ASan and UBSan"
 # Two long tests only repeat, for minutes under the sanitizers, code that the
 # other tests run there too (the autopilot winning each of the forty missions,
