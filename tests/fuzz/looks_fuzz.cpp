@@ -10,14 +10,9 @@
 
 #include "engine/data/document.h"
 #include "frontend/look_palette.h"
+#include "tests/fuzz/finite.h"
 
-namespace {
-
-bool finite(const eng::Color& c) {
-    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
-}
-
-}  // namespace
+using fuzzcheck::finite;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

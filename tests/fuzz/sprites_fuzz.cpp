@@ -10,12 +10,11 @@
 
 #include "engine/data/document.h"
 #include "frontend/sprite_spec.h"
+#include "tests/fuzz/finite.h"
 
 namespace {
 
-bool finite(const eng::Color& c) {
-    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
-}
+using fuzzcheck::finite;
 
 bool sane(const fe::SpriteSpec& s) {
     const float numbers[] = {s.size.x, s.size.y, s.borderWidth, s.inset, s.radius.value_or(0), s.inner,
