@@ -55,7 +55,7 @@ function(lr_add_fuzz name)
   endforeach()
   # Any header of the project may be among its inputs: rebuild when one changes.
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.h ${CMAKE_SOURCE_DIR}/game/*.h
-    ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/frontend/*.h)
+    ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/frontend/*.h ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.h)
   add_custom_command(OUTPUT ${exe}
     COMMAND ${LR_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR} ${sources} ${arg_LIBS} -o ${exe}
     DEPENDS ${sources} ${headers}
