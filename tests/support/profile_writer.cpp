@@ -7,8 +7,10 @@
 //     first grants what the sandbox store restores, then buys pack 1 again
 //     and again (purchase, approve, the grant); "ack <i>" after the i-th grant.
 //
-// It opens the profile at PATH, prints "open" (or "error ..." when the
-// profile can't be had) and goes on until it is killed.
+// It opens the profile at PATH, prints "open" and goes on until it is
+// killed. An acknowledgement means the write is in the file: when the
+// profile can't be had, or the store keeps a write in memory only (it
+// plays on unsaved), it prints "error ..." with the reason and stops.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -61,10 +63,14 @@ int main(int argc, char** argv) {
             flow->store->pump();
         };
     }
-    if (!say("open")) return 1;
+    const auto saved = [&] {
+        const std::string why = profile->health().unsaved;
+        return why.empty() || (say("error not saved: " + why), false);
+    };
+    if (!saved() || !say("open")) return 1;
     for (int i = 0; i < 1000000; ++i) {
         write(i);
-        if (!say("ack " + std::to_string(i))) return 1;
+        if (!saved() || !say("ack " + std::to_string(i))) return 1;
     }
     return 0;
 }
