@@ -40,9 +40,11 @@ struct Reader {
         }
     }
     void only(std::initializer_list<const char*> keys) {
-        for (const auto& [k, v] : n.attrs)
+        for (const auto& attr : n.attrs) {
+            const std::string& k = attr.first;
             if (std::find_if(keys.begin(), keys.end(), [&](const char* s) { return k == s; }) == keys.end())
                 fail(n.keyword + ": unknown attribute '" + k + "' (see docs/frontend.md)");
+        }
     }
 };
 

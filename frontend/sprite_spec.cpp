@@ -90,9 +90,11 @@ int SpriteSpec::height(float scale) const { return std::max(1, static_cast<int>(
 
 bool readSpriteSpec(const DataNode& item, const FontChain* fonts, SpriteSpec& s, DataError& err) {
     Reader r{item, err};
-    for (const auto& [k, v] : item.attrs)
+    for (const auto& attr : item.attrs) {
+        const std::string& k = attr.first;
         if (std::find_if(kKnown.begin(), kKnown.end(), [&](const char* name) { return k == name; }) == kKnown.end())
             return r.fail("unknown attribute '" + k + "' (see docs/frontend.md)");
+    }
     if (!item.attr("size") || !eng::parseVec2Value(*item.attr("size"), s.size) || s.size.x < 1 || s.size.y < 1 ||
         s.size.x > 1024 || s.size.y > 1024)
         return r.fail("size=W,H in pixels (1..1024) is needed");

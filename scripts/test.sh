@@ -7,6 +7,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
+# Mesa's software GL starts a drawing thread per processor for every window,
+# whatever few of them the tests may use; drawing in the calling thread
+# is as fast for the tests' small pictures and leaves the leak checker no
+# threads to stop (tests/frontend/frontend_test_support.h).
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Both test builds: line tables only (enough for a stack trace or a
+# debugger's line; full debug info made compiling a third slower), the lld
+# linker when it is there, and the tests' own code built quickly
+# (tests/CMakeLists.txt).
+fast_build=(-DLR_TEST_PCH=ON)
+if command -v ld.lld >/dev/null; then fast_build+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld); fi
 # run DIR [CMAKE ARGS...] [-- CTEST ARGS...]
 run() {
   local dir=$1; shift
@@ -18,7 +29,8 @@ run() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}")
 }
 echo "== tests"
-run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLR_FUZZ=OFF
+run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DLR_TEST_CODE_OPT=-Og "${fast_build[@]}" -DLR_FUZZ=OFF
 echo "== tests under ASan and UBSan"
 # Two long tests only repeat, for minutes under the sanitizers, code that the
 # other tests run there too (the autopilot winning each of the forty missions,
@@ -27,7 +39,7 @@ echo "== tests under ASan and UBSan"
 sanitize_skip='^(AllForty/BotWinsMission\.|MenuTextFit\.)'
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- -E "$sanitize_skip"
+    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- -E "$sanitize_skip"
 # With the generator a newcomer gets (no -G): only the libFuzzer targets are
 # built here, each then fuzzed for a few seconds from its seed corpus.
 echo "== fuzz targets, built with the default generator"

@@ -1,6 +1,7 @@
 # libFuzzer targets for every reader of outside text: data documents (scenes,
 # templates, looks, sprites and animations share one reader), obstacle
-# blocks, sounds, scripts, recordings and the profile's list values. They need clang++ with
+# blocks, sounds, sprites, looks, scripts, recordings and the profile's list
+# values. They need clang++ with
 # -fsanitize=fuzzer, which may not be the compiler of this build (CI uses
 # g++), so each is built with clang++ directly from the few sources it needs
 # when a trial compile shows it works, and left out otherwise.
@@ -43,17 +44,20 @@ if(LR_WERROR)
 endif()
 add_custom_target(lr_fuzz_targets ALL)
 
+# lr_add_fuzz(NAME SOURCES... [LIBS FLAGS...]): LIBS are compile and link
+# flags for the libraries those sources need.
 function(lr_add_fuzz name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
   set(exe ${fuzz_dir}/lr_fuzz_${name})
   set(sources ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}_fuzz.cpp)
-  foreach(s ${ARGN})
+  foreach(s ${arg_UNPARSED_ARGUMENTS})
     list(APPEND sources ${CMAKE_SOURCE_DIR}/${s})
   endforeach()
   # Any header of the project may be among its inputs: rebuild when one changes.
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.h ${CMAKE_SOURCE_DIR}/game/*.h
-    ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/frontend/*.h)
+    ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/frontend/*.h ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.h)
   add_custom_command(OUTPUT ${exe}
-    COMMAND ${LR_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR} ${sources} -o ${exe}
+    COMMAND ${LR_CLANGXX} ${fuzz_flags} -I${CMAKE_SOURCE_DIR} ${sources} ${arg_LIBS} -o ${exe}
     DEPENDS ${sources} ${headers}
     COMMENT "Building libFuzzer target lr_fuzz_${name} with clang++"
     VERBATIM)
@@ -75,3 +79,14 @@ lr_add_fuzz(sound frontend/sound_synth.cpp engine/data/document.cpp ${fuzz_base}
 lr_add_fuzz(script app/script/script_parser.cpp app/script/script_command.cpp game/core/class_values.cpp
   game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
 lr_add_fuzz(recording app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
+lr_add_fuzz(looks frontend/look_palette.cpp engine/data/document.cpp ${fuzz_base})
+# A sprite's text is checked against the fonts (none are open here), so the
+# font chain and SDL_ttf come along.
+find_package(PkgConfig)
+if(PkgConfig_FOUND)
+  pkg_check_modules(LR_FUZZ_TTF SDL2_ttf)
+endif()
+if(LR_FUZZ_TTF_FOUND)
+  lr_add_fuzz(sprites frontend/sprite_spec.cpp frontend/font_chain.cpp engine/data/document.cpp ${fuzz_base}
+    LIBS ${LR_FUZZ_TTF_CFLAGS} ${LR_FUZZ_TTF_LDFLAGS})
+endif()

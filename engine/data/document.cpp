@@ -1,5 +1,6 @@
 #include "engine/data/document.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -232,7 +233,21 @@ bool loadDocument(const std::string& path, std::vector<DataNode>& out, DataError
         err = {path, static_cast<int>(problem.line), problem.message};
         return false;
     }
-    return parseDocument(text, path, out, err);
+    // Each line of a data file ends with a line break, the last one too: a
+    // file that stops in the middle of a line was cut short, and what was
+    // left of its last value ("size=64,6" of "size=64,64") may still read.
+    if (!text.empty() && text.back() != '\n') {
+        const int last = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        err = {path, last,
+               "the file stops in the middle of this line: it was cut short (a data file ends with a line break)"};
+        return false;
+    }
+    if (!parseDocument(text, path, out, err)) return false;
+    if (out.empty()) {
+        err = {path, 0, "the file describes nothing (it is empty or holds only comments)"};
+        return false;
+    }
+    return true;
 }
 
 bool parseIntValue(std::string_view t, int& out) {

@@ -43,6 +43,8 @@ struct DataNode {
 };
 
 bool parseDocument(std::string_view text, const std::string& file, std::vector<DataNode>& out, DataError& err);
+// Reads a data file within the text limits (text_limits.h). A file that
+// describes nothing, or stops in the middle of a line (cut short), is refused.
 bool loadDocument(const std::string& path, std::vector<DataNode>& out, DataError& err);
 
 // Value readers: each returns false when the text is not of that kind.

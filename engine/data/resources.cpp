@@ -116,10 +116,6 @@ bool Resources::loadScenes(DataError& err) {
         std::vector<DataNode> items;
         std::vector<GameObject*> roots;
         if (!loadDocument(file.string(), items, err)) return false;
-        if (items.empty()) {
-            err = {file.string(), 0, "the scene is empty: it needs at least one object"};
-            return false;
-        }
         if (!buildTemplates(rt_, items, roots, err)) return false;
         scenes_[index] = std::move(roots);
         sceneFiles_[index] = file.string();

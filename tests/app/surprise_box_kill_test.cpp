@@ -47,7 +47,8 @@ TEST(SurpriseBox, AKilledGamePaysTheBoxOnceWithItsMissionOrNotAtAll) {
     int paid = 0, unpaid = 0;
     // Headless, the second from the goal to the box takes a few milliseconds
     // of the machine's time: the kills fall before it, on it and after it.
-    for (int delayMs = 0; delayMs <= 40; delayMs += 4) {
+    // Each is a whole mission played, so the delays are few and spread out.
+    for (const int delayMs : {0, 2, 5, 10, 20, 40}) {
         SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms after the goal was met");
         TempDir dir;
         const std::string profile = dir.file("p.db");

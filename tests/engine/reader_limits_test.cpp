@@ -12,6 +12,9 @@
 #include "app/script/script_parser.h"
 #include "engine/data/document.h"
 #include "engine/data/text_limits.h"
+#include "engine/runtime.h"
+#include "engine/store/memory_store.h"
+#include "game/world/block_grid.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -119,6 +122,84 @@ TEST_F(TemplateLimits, AChainOfUsesStopsAtTheDepthLimit) {
     err = {};
     EXPECT_EQ(rt_.resources.prefab("loop", err), nullptr);
     EXPECT_NE(err.message.find("uses itself"), std::string::npos) << err.str();
+}
+
+// Every data file kind, written into an otherwise empty data folder and read
+// by its own loader: an empty file, one of comments only and one cut short in
+// the middle of a line (what a copy or a disk that stopped half-way leaves),
+// and bad numbers where each kind takes them. The error names the file and
+// the line.
+class DataFileReaders : public ::testing::Test {
+protected:
+    struct Case {
+        std::string file;  // below the data folder
+        std::string text;
+        int line;
+        const char* says;
+    };
+
+    // The loader that reads `c.file`; false with `err` as the game reports it.
+    bool load(const lrtest::TempDir& dir, const Case& c, eng::DataError& err) {
+        if (c.file.rfind("blocks/", 0) == 0) {
+            const std::string folder = (dir.path() / "blocks").string();
+            if (c.file != "blocks/cells.legend") dir.write("blocks/cells.legend", "cell . kind=free\n");
+            game::CellLegend legend;
+            std::vector<game::BlockGrid> grids;
+            return game::loadBlockFolder(folder, legend, grids, err);
+        }
+        // A new runtime each time: nothing an earlier case loaded is left.
+        eng::MemoryStore store;
+        eng::RuntimeConfig config;
+        config.store = &store;
+        config.dataDir = dir.path().string();
+        eng::Runtime rt(config);
+        return rt.resources.loadAll(err);
+    }
+};
+
+TEST_F(DataFileReaders, EmptyCutShortAndBadNumbersAreRefusedWithTheFileAndLine) {
+    const char* kEmpty = "the file describes nothing";
+    const char* kCut = "the file stops in the middle of this line: it was cut short";
+    const Case cases[] = {
+        // Empty, comments only, cut short: the same for every kind.
+        {"sprites/a.sprites", "", 0, kEmpty},
+        {"sounds/a.sounds", "# nothing here yet\n\n", 0, kEmpty},
+        {"anims/a.anim", "  # indented comment\n", 0, kEmpty},
+        {"scenes/0_a.scene", "", 0, kEmpty},
+        {"prefabs/a.prefab", "# none\n", 0, kEmpty},
+        {"blocks/a.blocks", "", 0, kEmpty},
+        {"blocks/cells.legend", "# cells\n", 0, kEmpty},
+        {"sprites/a.sprites", "sprite a size=64,64\nsprite b size=64,6", 2, kCut},
+        {"sounds/a.sounds", "sound a wave=sine note=A4 length=0.2", 1, kCut},
+        {"anims/a.anim", "controller\n  state run loop length=1\n    track . position.x 0:0 1:1", 3, kCut},
+        {"scenes/0_a.scene", "object a pos=1,2,3\nobject b pos=1,2", 2, kCut},
+        {"prefabs/a.prefab", "object a\n  object b", 2, kCut},
+        {"blocks/a.blocks", "block b0 weight=1", 1, kCut},
+        // Numbers: not finite, out of range, negative where a time is meant.
+        {"scenes/0_a.scene", "object a pos=nan,0,0\n", 1, "pos"},
+        {"scenes/0_a.scene", "object a scale=1,inf,1\n", 1, "scale"},
+        {"prefabs/a.prefab", "object a rot=0,0,3e38\n", 1, "rot"},
+        {"anims/a.anim", "controller\n  state run loop length=nan\n", 2, "length expects seconds"},
+        {"anims/a.anim", "controller\n  state run length=-1\n", 2, "length expects seconds"},
+        {"anims/a.anim", "controller\n  state run length=1\n    track . position.x 0:0 1e9:1\n", 3, "TIME:VALUE"},
+        {"anims/a.anim", "controller\n  state run length=1\n    event inf Go\n", 3, "event expects seconds"},
+        // Given twice.
+        {"sprites/a.sprites", "sprite a size=64,64\nsprite a size=32,32\n", 2, "described twice"},
+        {"scenes/0_a.scene", "object a pos=0,0,0 pos=1,1,1\n", 1, "given twice"},
+        {"anims/a.anim", "controller\n  state run loop length=1\n  state run length=1\n", 3, "described twice"},
+        {"blocks/cells.legend", "cell . kind=free\ncell . kind=full\n", 2, "described twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.text.substr(0, 60));
+        lrtest::TempDir dir;
+        std::filesystem::create_directories((dir.path() / c.file).parent_path());
+        dir.write(c.file, c.text);
+        eng::DataError err;
+        EXPECT_FALSE(load(dir, c, err));
+        EXPECT_EQ(err.file, dir.file(c.file));
+        EXPECT_EQ(err.line, c.line) << err.str();
+        EXPECT_NE(err.message.find(c.says), std::string::npos) << err.str();
+    }
 }
 
 TEST(RecordingReader, HugeFrameCountsAndNonFiniteTouchesAreRefused) {

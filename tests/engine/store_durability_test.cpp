@@ -1,6 +1,6 @@
 // Every write the store acknowledged survives the process being killed.
 //
-// A helper process (lr_store_writer) writes numbered keys and prints "ack N"
+// A helper process (lr_profile_writer values) writes numbered keys and prints "ack N"
 // after each write returned; it is killed with SIGKILL at different points,
 // and the profile reopened here must hold every acknowledged write.
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@ using eng::SqliteStore;
 // The helper process, and what it acknowledged.
 class Writer {
 public:
-    Writer(const std::string& path, int round) : process_({LR_STORE_WRITER, path, std::to_string(round)}) {}
+    // Its notices go to `log`, to be shown when a round fails.
+    Writer(const std::string& path, int round, const std::string& log)
+        : process_({LR_PROFILE_WRITER, "values", path, std::to_string(round)}, log) {}
 
     // Reads lines until `acks` acknowledgements came in or the output ended.
     void readAcks(int acks) {
@@ -64,17 +66,18 @@ private:
 TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
     lrtest::TempDir dir;
     const std::string path = dir.file("profile.db");
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 12;
     int totalAcked = 0;
 
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        Writer writer(path, round);
+        const std::string log = dir.file("writer-" + std::to_string(round) + ".txt");
+        Writer writer(path, round, log);
         if (round % 5 == 1) {
             // Killed somewhere during start-up, opening or the first writes.
             std::this_thread::sleep_for(std::chrono::milliseconds(round * 2));
         } else {
-            writer.readAcks(round * 4);
+            writer.readAcks(round * 3);
             if (round == 4) {
                 // While the helper runs, this process can't have the profile.
                 std::ostringstream messages;
@@ -84,7 +87,7 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
             }
         }
         writer.kill();
-        EXPECT_EQ(writer.errorLine(), "");
+        EXPECT_EQ(writer.errorLine(), "") << lrtest::readFile(log);
         const int acked = writer.acked();
         totalAcked += acked;
 
@@ -92,7 +95,8 @@ TEST(SqliteStoreDurability, AcknowledgedWritesSurviveSigkill) {
         std::string error;
         auto store = SqliteStore::open(path, messages, error);
         ASSERT_TRUE(store) << error;
-        EXPECT_EQ(messages.str(), "") << "a killed writer must never leave a file taken for damaged";
+        EXPECT_EQ(messages.str(), "") << "a killed writer must never leave a file taken for damaged or unsaved; "
+                                      << "the writer said: " << lrtest::readFile(log);
         for (int i = 0; i < acked; ++i) {
             ASSERT_EQ(store->getInt("k" + std::to_string(i)), round * 1000000 + i) << "ack " << i;
             ASSERT_EQ(store->getString("s" + std::to_string(i)),

@@ -32,6 +32,12 @@ inline void keepGlDriversLoaded() {
 inline void useHeadlessSdl() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Mesa's software GL would start a drawing thread per processor of the
+    // machine for these small pictures: with many tests side by side that is
+    // hundreds of threads, slower than none, and every one of them is a
+    // thread the leak checker must stop at exit (under load it sometimes
+    // fails to). Drawing in the test's own thread gives the same pictures.
+    setenv("LP_NUM_THREADS", "0", 0);
     keepGlDriversLoaded();
 }
 

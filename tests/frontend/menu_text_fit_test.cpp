@@ -19,7 +19,7 @@
 #include "frontend/glyph_cache.h"
 #include "frontend/text_layout.h"
 #include "game/core/text_catalogue.h"
-#include "frontend_test_support.h"
+#include "glyph_fixture.h"
 
 namespace {
 
@@ -40,33 +40,8 @@ void frames(eng::Runtime& rt, int n) {
     for (int i = 0; i < n; ++i) rt.step();
 }
 
-class MenuTextFit : public ::testing::Test {
+class MenuTextFit : public fetest::GlyphFixture {
 protected:
-    static void SetUpTestSuite() {
-        fetest::useHeadlessSdl();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        gl_ = SDL_GL_CreateContext(window_);
-        ASSERT_NE(gl_, nullptr) << SDL_GetError();
-        ASSERT_EQ(TTF_Init(), 0);
-        fonts_ = new fe::FontChain;
-        std::string error;
-        ASSERT_TRUE(fonts_->open({}, error)) << error;
-        cache_ = new fe::GlyphCache(*fonts_);
-    }
-    static void TearDownTestSuite() {
-        delete cache_;
-        delete fonts_;
-        TTF_Quit();
-        SDL_GL_DeleteContext(gl_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
-
     // Lays out every shown caption; returns how many were checked.
     int checkScreen(const Screen& s, int lan, int w, int h) {
         eng::MemoryStore store;
@@ -117,17 +92,7 @@ protected:
         }
         return checked;
     }
-
-    static SDL_Window* window_;
-    static SDL_GLContext gl_;
-    static fe::FontChain* fonts_;
-    static fe::GlyphCache* cache_;
 };
-
-SDL_Window* MenuTextFit::window_ = nullptr;
-SDL_GLContext MenuTextFit::gl_ = nullptr;
-fe::FontChain* MenuTextFit::fonts_ = nullptr;
-fe::GlyphCache* MenuTextFit::cache_ = nullptr;
 
 TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
     const auto homeReady = [](eng::Runtime& rt) { frames(rt, 240); };

@@ -14,7 +14,7 @@
 #include "frontend/glyph_cache.h"
 #include "engine/ui/ui_system.h"
 #include "frontend/text_layout.h"
-#include "frontend_test_support.h"
+#include "glyph_fixture.h"
 #include "game/core/language.h"
 #include "game/core/text_catalogue.h"
 #include "game/menus/menu_caption.h"
@@ -24,33 +24,8 @@ namespace {
 using fe::PlacedGlyph;
 using fe::TextAlign;
 
-class TextLayoutTest : public ::testing::Test {
+class TextLayoutTest : public fetest::GlyphFixture {
 protected:
-    static void SetUpTestSuite() {
-        fetest::useHeadlessSdl();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        gl_ = SDL_GL_CreateContext(window_);
-        ASSERT_NE(gl_, nullptr) << SDL_GetError();
-        ASSERT_EQ(TTF_Init(), 0);
-        fonts_ = new fe::FontChain;
-        std::string error;
-        ASSERT_TRUE(fonts_->open({}, error)) << error;
-        cache_ = new fe::GlyphCache(*fonts_);
-    }
-    static void TearDownTestSuite() {
-        delete cache_;
-        delete fonts_;
-        TTF_Quit();
-        SDL_GL_DeleteContext(gl_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
-
     // The glyphs' bounding box and how many distinct baselines (lines) they sit on.
     struct Box {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -78,17 +53,8 @@ protected:
         return layout_.layout(*cache_, text, size, false, lang, r, a, true, out);
     }
 
-    static SDL_Window* window_;
-    static SDL_GLContext gl_;
-    static fe::FontChain* fonts_;
-    static fe::GlyphCache* cache_;
     fe::TextLayout layout_;
 };
-
-SDL_Window* TextLayoutTest::window_ = nullptr;
-SDL_GLContext TextLayoutTest::gl_ = nullptr;
-fe::FontChain* TextLayoutTest::fonts_ = nullptr;
-fe::GlyphCache* TextLayoutTest::cache_ = nullptr;
 
 TEST_F(TextLayoutTest, AlignsInsideTheRectangleAndCentresVertically) {
     const eng::Rect r{100, 200, 400, 100};

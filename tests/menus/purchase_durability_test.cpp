@@ -1,5 +1,5 @@
 // A purchase the store approved is granted exactly once, wherever the game
-// is killed: a helper process (lr_purchase_writer) buys pack 1 again and
+// is killed: a helper process (lr_profile_writer purchases) buys pack 1 again and
 // again through the sandbox store and is killed with SIGKILL at different
 // points; the next start grants what was approved and not granted, and the
 // coins then match the approvals the store recorded, 25,000 each.
@@ -25,7 +25,7 @@ TEST(PurchaseDurability, EveryApprovalIsGrantedOnceAcrossSigkills) {
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         {
-            lrtest::ChildProcess writer({LR_PURCHASE_WRITER, path});
+            lrtest::ChildProcess writer({LR_PROFILE_WRITER, "purchases", path});
             std::string line;
             // Killed during its start (and its restore) in some rounds, after
             // a few purchases in the others, and at no fixed point of one.
