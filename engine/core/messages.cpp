@@ -26,7 +26,7 @@ void setMessageTrace(bool on) { gTrace = on; }
 bool send(GameObject* target, Name message, const MessageArg& arg) {
     if (!target || !target->activeInHierarchy()) return false;
     bool answered = false;
-    const ObjRef alive(target);
+    const ObjRef alive = target->ref();
     // A handler may add components or delete the target: index, re-check.
     for (std::size_t i = 0; i < target->components().size(); ++i) {
         Component& c = *target->components()[i];
