@@ -81,6 +81,7 @@ const Affine& GameObject::worldMatrix() const {
     if (worldStale_) {
         worldCache_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
         worldStale_ = false;
+        if (++worldCount_ == 0) worldCount_ = 1;  // 0 stays "never computed"
     }
     return worldCache_;
 }

@@ -70,6 +70,10 @@ public:
     }
     Affine localMatrix() const;
     const Affine& worldMatrix() const;
+    // How many times the world transform has been computed (after a
+    // worldMatrix() call, the count of the one it returned): what is
+    // derived from the transform is kept until the count moves on.
+    std::uint32_t worldTransformCount() const { return worldCount_; }
     Vec3 worldPosition() const { return worldMatrix().t; }
     void setWorldPosition(Vec3 p);
     // Direction of a local axis in the world, as rays use it.
@@ -130,6 +134,7 @@ private:
     // at one that already is.
     mutable Affine linear_;  // rotation and scale of the local transform
     mutable Affine worldCache_;
+    mutable std::uint32_t worldCount_ = 0;
     mutable bool linearStale_ = true;
     mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
