@@ -1,23 +1,19 @@
-// A named-message dispatch against a direct virtual call, in the same binary.
+// A named-message dispatch against a virtual call through a pointer the
+// compiler cannot see (bench/opaque_counter.cpp), in the same binary.
 #include <benchmark/benchmark.h>
 
+#include "bench/opaque_counter.h"
 #include "engine/core/messages.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
 
 namespace {
 
-struct Counter {
-    virtual ~Counter() = default;
-    virtual void hit(int n) = 0;
-};
-
-class Target : public eng::ComponentOf<Target>, public Counter {
+class Target : public eng::ComponentOf<Target> {
 public:
     static constexpr const char* kClassName = "BenchTarget";
     static void describe(eng::ClassBuilder<Target>& b) { b.message<&Target::Hit>("Hit"); }
     void Hit(int n) { total += n; }
-    void hit(int n) override { total += n; }
     long long total = 0;
 };
 
@@ -54,14 +50,12 @@ void BM_NamedMessage(benchmark::State& state) {
 BENCHMARK(BM_NamedMessage);
 
 void BM_VirtualCall(benchmark::State& state) {
-    Fixture f;
-    Counter* c = f.target;
-    benchmark::DoNotOptimize(c);
+    bench::Counter* c = &bench::opaqueCounter();
     for (auto _ : state) {
+        benchmark::DoNotOptimize(c);
         c->hit(1);
-        benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(f.target->total);
+    benchmark::DoNotOptimize(c->total());
 }
 BENCHMARK(BM_VirtualCall);
 

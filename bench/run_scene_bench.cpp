@@ -155,6 +155,8 @@ void BM_RunSceneFrameWithBot(benchmark::State& state) {
     for (auto _ : state) tally.frame([&] { s.rt().step(); });
     tally.report(state);
     state.counters["crashes"] = static_cast<double>(bot.stats(s.rt()).crashes.size());
+    state.counters["searches"] = static_cast<double>(bot.planner().searches());
+    state.counters["followed"] = static_cast<double>(bot.planner().followed());
     s.rt().removeFrameObserver(bot);
 }
 BENCHMARK(BM_RunSceneFrameWithBot)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

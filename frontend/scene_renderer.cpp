@@ -454,7 +454,7 @@ void SceneRenderer::collect(const eng::GameObject& object, const Affine& world, 
             (light->shadows ? castingLights_ : quietLights_)++;
     }
     for (const eng::GameObject* child : object.children())
-        if (child->activeInHierarchy()) collect(*child, world * child->localMatrix(), palette);
+        if (child->activeInHierarchy()) collect(*child, child->worldMatrix(), palette);
 }
 
 void SceneRenderer::drawBucket(Bucket& b, int kind) {
@@ -576,7 +576,7 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     shadows_.clear();
     castingLights_ = quietLights_ = 0;
     for (const eng::GameObject* root : rt.world.roots())
-        if (root->activeInHierarchy()) collect(*root, root->localMatrix(), palette);
+        if (root->activeInHierarchy()) collect(*root, root->worldMatrix(), palette);
     // Lights that all cast no shadows: no blobs (a scene without lights keeps them).
     if (castingLights_ == 0 && quietLights_ > 0) shadows_.clear();
 

@@ -103,7 +103,7 @@ std::string BlockCheckResult::text() const {
 BlockCheck::BlockCheck(const std::string& dataDir, BlockCheckSettings settings)
     : settings_(settings), store_(std::make_unique<eng::MemoryStore>()) {
     settings_.step = std::max(settings_.step, 1);
-    if (settings_.guided) planner_ = std::make_unique<RoutePlanner>(PlannerSettings{140, settings_.step, 3});
+    if (settings_.guided) planner_ = std::make_unique<RoutePlanner>(PlannerSettings{140, settings_.step, 3, 0});
     SessionConfig sc;
     sc.dataDir = dataDir;
     sc.seed = settings_.seed;

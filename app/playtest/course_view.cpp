@@ -261,7 +261,14 @@ bool CourseView::look(eng::Runtime& rt, float ahead) {
         const float x = rider_.state.x;
         collect(*road, x - 2 * RiderModel::kHalfX, x + ahead, 0);
     }
-    std::sort(things_.begin(), things_.end(), [](const Thing& a, const Thing& b) { return a.box.min.x < b.box.min.x; });
+    // Ties in a fixed order, so that the same course reads the same from one look to the next.
+    std::sort(things_.begin(), things_.end(), [](const Thing& a, const Thing& b) {
+        if (a.box.min.x != b.box.min.x) return a.box.min.x < b.box.min.x;
+        if (a.box.min.z != b.box.min.z) return a.box.min.z < b.box.min.z;
+        if (a.box.min.y != b.box.min.y) return a.box.min.y < b.box.min.y;
+        if (a.box.max.x != b.box.max.x) return a.box.max.x < b.box.max.x;
+        return a.kind < b.kind;
+    });
     return true;
 }
 

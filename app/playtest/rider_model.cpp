@@ -102,22 +102,25 @@ void RiderState::advance(const FlightProfile& profile, const VehicleProfile& vp)
     if (duckLock > 0) --duckLock;
 }
 
-eng::Aabb RiderState::box() const {
-    const float cy = height();
-    return {{x - RiderModel::kHalfX, cy - RiderModel::kHalfY, z - RiderModel::kHalfZ},
-            {x + RiderModel::kHalfX, cy + RiderModel::kHalfY, z + RiderModel::kHalfZ}};
-}
-
 std::uint64_t RiderState::key() const {
-    const auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 4)) & 0x3ff); };
+    // Quarter units, rounded half away from zero: in double, adding the half
+    // to a float is exact, so the cut toward zero rounds as lround would.
+    const auto q = [](float v) {
+        const double quarters = static_cast<double>(v * 4);
+        const auto n = static_cast<std::int64_t>(quarters + (quarters < 0 ? -0.5 : 0.5));
+        return static_cast<std::uint64_t>(n) & 0x3ff;
+    };
     const std::uint64_t pose = q(z) | (q(zTarget) << 10) | (q(y) << 20) | (static_cast<std::uint64_t>(colltime & 0x3f) << 30) |
                                (static_cast<std::uint64_t>(jumpLock & 0x3f) << 36) |
                                (static_cast<std::uint64_t>(duckLock & 0x3f) << 42) |
                                (static_cast<std::uint64_t>((flight + 1) & 0x7f) << 48);
     // The lift follows from the flight frame except at the very start: mix it in.
     std::uint64_t k = pose ^ (q(lift) * 0x9E3779B97F4A7C15ull);
-    k ^= (static_cast<std::uint64_t>(vehicle) * 256 + static_cast<std::uint64_t>(std::min(vframe, 255))) *
-         0xC2B2AE3D27D4EB4Full;
+    // On the road and on a roof the vehicle head's frame counts for nothing
+    // (the clip that comes next starts from 0).
+    const bool clipFrameCounts = vehicle != Vehicle::Road && vehicle != Vehicle::Roof;
+    const int clipFrame = clipFrameCounts ? std::min(vframe, 255) : 0;
+    k ^= (static_cast<std::uint64_t>(vehicle) * 256 + static_cast<std::uint64_t>(clipFrame)) * 0xC2B2AE3D27D4EB4Full;
     k ^= k >> 31;
     k *= 0xBF58476D1CE4E5B9ull;
     return k ^ (k >> 29);

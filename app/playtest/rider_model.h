@@ -103,7 +103,11 @@ struct RiderState {
     // The vehicle head's changes of state, as the planner sees them happen.
     void startVehicle(Vehicle v) { vehicle = v, vframe = 0; }
 
-    eng::Aabb box() const;
+    eng::Aabb box() const {
+        const float cy = height();
+        return {{x - RiderModel::kHalfX, cy - RiderModel::kHalfY, z - RiderModel::kHalfZ},
+                {x + RiderModel::kHalfX, cy + RiderModel::kHalfY, z + RiderModel::kHalfZ}};
+    }
     std::uint64_t key() const;  // for the planner's table; x is not part of it
 };
 

@@ -21,6 +21,24 @@ constexpr std::array<Action, kActionCount> kActions = {Action::None, Action::Lef
 
 bool between(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
+// Whether `now` stands as `before` did for a way planned around `before`.
+// A part driving down its lane is taken to reach to the end of it: as it
+// comes on, its box shrinks within the one planned around.
+bool same(const Thing& before, const Thing& now) {
+    const Thing& a = before;
+    const Thing& b = now;
+    if (a.kind != b.kind || a.probe != b.probe || a.pass != b.pass || a.lane != b.lane) return false;
+    if (a.kind == ThingKind::Solid)
+        return a.box.min == b.box.min && b.box.max.x <= a.box.max.x && b.box.max.y == a.box.max.y &&
+               b.box.max.z == a.box.max.z;
+    return a.box.min == b.box.min && a.box.max == b.box.max;
+}
+
+// How far past the rider's last place a ride looks at things (a probe's reach and more).
+constexpr float kSeenBeyond = 80;
+// How far the rider may be from where the way expects it along the course.
+constexpr float kWayTolerance = 0.5f;
+
 }  // namespace
 
 RoutePlanner::RoutePlanner(PlannerSettings s) : settings_(s), table_(kTableSize) {
@@ -28,6 +46,10 @@ RoutePlanner::RoutePlanner(PlannerSettings s) : settings_(s), table_(kTableSize)
     reach_.reserve(1024);
     others_.reserve(1024);
     roofs_.reserve(64);
+    solids_.reserve(1024);
+    gains_.reserve(1024);
+    seen_.reserve(1024);
+    way_.reserve(static_cast<std::size_t>(std::max(settings_.reuse, 0)));
 }
 
 std::size_t RoutePlanner::firstAt(float x) const {
@@ -54,7 +76,17 @@ RoutePlanner::Slot* RoutePlanner::find(std::uint64_t key) {
     return nullptr;  // crowded: solve again rather than remember
 }
 
+std::uint64_t RoutePlanner::keyOf(const RiderState& s, int decision) {
+    return s.key() + static_cast<std::uint64_t>(decision) * 0xD6E8FEB86659FD93ull;
+}
+
 Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, long long frame) {
+    Plan p;
+    if (followWay(start, things, frame, p)) {
+        ++followed_;
+        return p;
+    }
+    ++searches_;
     // Roofs lie under long stretches of the way: kept apart, the frame by
     // frame checks of everything else do not walk over them.
     others_.clear();
@@ -62,8 +94,14 @@ Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, 
     for (const Thing& t : things) (t.kind == ThingKind::Roof ? roofs_ : others_).push_back(t);
     things_ = others_;
     reach_.clear();
+    solids_.clear();
+    gains_.clear();
     float furthest = -1e30f;
-    for (const Thing& t : things_) reach_.push_back(furthest = std::max(furthest, t.box.max.x + settings_.margin));
+    for (std::size_t i = 0; i < things_.size(); ++i) {
+        const Thing& t = things_[i];
+        reach_.push_back(furthest = std::max(furthest, t.box.max.x + settings_.margin));
+        (t.kind == ThingKind::Solid ? solids_ : gains_).push_back(static_cast<std::uint32_t>(i));
+    }
     const int step = settings_.step;
     firstStep_ = static_cast<int>((step - frame % step) % step);
     if (firstStep_ == 0) firstStep_ = step;
@@ -74,11 +112,70 @@ Plan RoutePlanner::plan(const RiderState& start, std::span<const Thing> things, 
     startX_ = start.x;
     horizonUnits_ = static_cast<float>(settings_.horizon) * RiderModel::kSpeed;
     const Value v = solve(0, start, 0);
-    Plan p;
     p.now = v.first;
     p.reach = v.reach;
     p.coins = v.coins;
+    keepWay(start, frame, things, p);
     return p;
+}
+
+void RoutePlanner::keepWay(const RiderState& start, long long frame, std::span<const Thing> things, const Plan& first) {
+    way_.clear();
+    wayAt_ = 0;
+    // A crash in sight: every decision is searched again.
+    if (settings_.reuse <= 0 || first.reach < static_cast<int>(horizonUnits_)) return;
+    seen_.clear();
+    for (const Thing& t : things)
+        if (t.kind != ThingKind::Coin) seen_.push_back(t);
+    RiderState s = start;
+    int at = 0;
+    Action a = first.now;
+    for (int d = 0; d < settings_.reuse; ++d) {
+        Gains got;
+        if (!s.press(a) || !ride(s, at, frameOf(d + 1) - at, got)) break;
+        if (s.x - startX_ >= horizonUnits_ || at >= kMaxFrames) break;
+        const std::uint64_t key = keyOf(s, d + 1);
+        const Slot* slot = find(key);
+        if (!slot || slot->generation != generation_) break;  // not kept: search there
+        way_.push_back({frame + frameOf(d + 1), s, {slot->value.first, slot->value.reach, slot->value.coins}});
+        a = slot->value.first;
+    }
+    // The last waypoint's key is ridden for a step too.
+    if (!way_.empty())
+        seenUntil_ = way_.back().state.x + static_cast<float>(settings_.step) * RiderModel::kRocketSpeed + kSeenBeyond;
+}
+
+bool RoutePlanner::followWay(const RiderState& start, std::span<const Thing> things, long long frame, Plan& out) {
+    if (wayAt_ >= way_.size()) return false;
+    const Waypoint& w = way_[wayAt_];
+    if (w.frame != frame || w.state.key() != start.key() || std::fabs(w.state.x - start.x) > kWayTolerance ||
+        !sameCourse(things, start.x)) {
+        way_.clear();
+        wayAt_ = 0;
+        return false;
+    }
+    ++wayAt_;
+    out = w.plan;
+    return true;
+}
+
+bool RoutePlanner::sameCourse(std::span<const Thing> things, float riderX) const {
+    // On the stretch the rest of the way rides over, everything but the
+    // coins must stand as the search saw it. Coins may come and go (taken,
+    // drawn by a magnet): the way is as safe without them. Past that stretch
+    // the next search sees what has come.
+    const float from = riderX - 2 * RiderModel::kHalfX;
+    const auto onTheWay = [&](const Thing& t) {
+        return t.kind != ThingKind::Coin && t.box.max.x >= from && t.box.min.x <= seenUntil_;
+    };
+    std::size_t i = 0, j = 0;
+    while (true) {
+        while (i < seen_.size() && !onTheWay(seen_[i])) ++i;
+        while (j < things.size() && !onTheWay(things[j])) ++j;
+        if (i == seen_.size() || j == things.size()) return i == seen_.size() && j == things.size();
+        if (!same(seen_[i], things[j])) return false;
+        ++i, ++j;
+    }
 }
 
 RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int frame) {
@@ -90,7 +187,7 @@ RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int f
         end.score = s.strip == 0 && s.settled() ? kMiddleBonus : 0;
         return end;
     }
-    const std::uint64_t key = s.key() + static_cast<std::uint64_t>(decision) * 0xD6E8FEB86659FD93ull;
+    const std::uint64_t key = keyOf(s, decision);
     Slot* slot = find(key);
     if (slot && slot->generation == generation_) return slot->value;
 
@@ -151,18 +248,29 @@ void RoutePlanner::roofCheck(RiderState& s) const {
 }
 
 bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const {
+    // The rider only goes forward: where the things not wholly behind it
+    // begin is looked up once, then walked on frame by frame.
+    std::size_t from = 0, solid = 0, gain = 0;
     for (int i = 0; i < frames; ++i) {
         const RiderState before = s;
         s.advance(flight_, vehicle_);
         ++frame;
-        const std::size_t from = firstAt(s.x - RiderModel::kHalfX);
-        if (crashes(before, s, from)) return false;
+        const float back = s.x - RiderModel::kHalfX;
+        if (i == 0) {
+            from = firstAt(back);
+            solid = static_cast<std::size_t>(std::lower_bound(solids_.begin(), solids_.end(), from) - solids_.begin());
+            gain = static_cast<std::size_t>(std::lower_bound(gains_.begin(), gains_.end(), from) - gains_.begin());
+        } else {
+            while (from < reach_.size() && reach_[from] < back) ++from;
+            while (solid < solids_.size() && solids_[solid] < from) ++solid;
+            while (gain < gains_.size() && gains_[gain] < from) ++gain;
+        }
+        if (crashes(before, s, solid)) return false;
         const eng::Aabb me = s.box();
         roofCheck(s);
-        for (std::size_t k = from; k < things_.size(); ++k) {
-            const Thing& t = things_[k];
+        for (std::size_t g = gain; g < gains_.size(); ++g) {
+            const Thing& t = things_[gains_[g]];
             if (t.box.min.x > s.x + RiderModel::kHalfX) break;
-            if (t.kind == ThingKind::Solid) continue;
             // The vehicle head's gates: the foot of a ramp onto a roof, a rocket's start and end.
             if (t.kind == ThingKind::Climb || t.kind == ThingKind::Rocket) {
                 if (s.vehicle == Vehicle::Road && me.overlaps(t.box))
@@ -199,7 +307,7 @@ bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const
     return true;
 }
 
-bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, std::size_t from) const {
+bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, std::size_t solid) const {
     // Climbing onto a roof, nothing stops the rider.
     if (after.vehicle == Vehicle::Climb) return false;
     const float m = settings_.margin;
@@ -209,10 +317,10 @@ bool RoutePlanner::crashes(const RiderState& before, const RiderState& after, st
     // In the air too: the probe goes up with the scooter, at the volume's height.
     const bool probing = after.atRideHeight();
     const float probeY = RiderModel::kProbeY + after.lift + after.vlift;
-    for (std::size_t k = from; k < things_.size(); ++k) {
-        const Thing& t = things_[k];
+    for (std::size_t o = solid; o < solids_.size(); ++o) {
+        const Thing& t = things_[solids_[o]];
         if (t.box.min.x - m > probeTo) break;
-        if (t.kind != ThingKind::Solid || t.box.max.x + m < me.min.x) continue;
+        if (t.box.max.x + m < me.min.x) continue;
         const eng::Aabb& b = t.box;
         if (me.min.x <= b.max.x + m && me.max.x >= b.min.x - m && me.min.y <= b.max.y && me.max.y >= b.min.y &&
             me.min.z <= b.max.z && me.max.z >= b.min.z)

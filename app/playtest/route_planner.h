@@ -5,6 +5,12 @@
 // the rider model frame by frame, and keeps the choice that rides longest
 // without touching an obstacle, then takes the most coins, then presses the
 // fewest keys. Identical states at a decision point are solved once.
+//
+// A plan is followed on, without a new search, while the rider is where it
+// said and the course ahead is as it was: a new search comes when something
+// other than a coin moved, came or went on the stretch the rest of the way
+// rides over, or after `reuse` decisions (what came into sight past that
+// stretch meanwhile is still far ahead then).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,6 +47,7 @@ struct PlannerSettings {
     int horizon = 140;   // looked ahead: as far as this many frames at full speed go (1540 units)
     int step = 5;        // frames between decisions after the first
     float margin = 3;    // obstacles are this much longer at both ends, for safety
+    int reuse = 10;      // decisions a plan is followed on at most (0: search at every one)
 };
 
 struct Plan {
@@ -60,6 +67,9 @@ public:
     void setFlight(const FlightProfile& f) { flight_ = f; }
     void setVehicle(const VehicleProfile& v) { vehicle_ = v; }
     const PlannerSettings& settings() const { return settings_; }
+    // Plans made by a search, and plans followed on from an earlier one.
+    long long searches() const { return searches_; }
+    long long followed() const { return followed_; }
 
 private:
     struct Value {
@@ -75,6 +85,13 @@ private:
         Value value;
     };
     static constexpr std::size_t kTableSize = 1 << 14;
+    // A decision on the way the last search chose: the state it expects the
+    // rider in before `frame`, and what to do there.
+    struct Waypoint {
+        long long frame = 0;
+        RiderState state;
+        Plan plan;
+    };
 
     Value solve(int decision, const RiderState& s, int frame);
     // Runs `frames` frames; returns false at a crash with `frame` where it happened.
@@ -83,7 +100,8 @@ private:
     };
     bool ride(RiderState& s, int& frame, int frames, Gains& got) const;
     static bool passes(const Thing& goal, const RiderState& s);
-    bool crashes(const RiderState& before, const RiderState& after, std::size_t from) const;
+    // `solid`: the first of solids_ not wholly behind the rider.
+    bool crashes(const RiderState& before, const RiderState& after, std::size_t solid) const;
     // On a roof or dropping off one: whether the roof probes still find one.
     void roofCheck(RiderState& s) const;
     // A roof under (px, z) within `length` below `fromY`.
@@ -94,6 +112,12 @@ private:
     bool poseMatters(float x) const;
     int frameOf(int decision) const { return decision == 0 ? 0 : firstStep_ + (decision - 1) * settings_.step; }
     Slot* find(std::uint64_t key);
+    static std::uint64_t keyOf(const RiderState& s, int decision);
+    // The way the search just made chooses, decision by decision from the table.
+    void keepWay(const RiderState& start, long long frame, std::span<const Thing> things, const Plan& first);
+    // The next waypoint's plan, when the rider is there and the course is as it was.
+    bool followWay(const RiderState& start, std::span<const Thing> things, long long frame, Plan& out);
+    bool sameCourse(std::span<const Thing> things, float riderX) const;
 
     PlannerSettings settings_;
     FlightProfile flight_;
@@ -105,6 +129,16 @@ private:
     std::vector<Thing> others_;
     std::vector<Thing> roofs_;      // sorted by box.min.x
     std::vector<float> reach_;  // the furthest max.x of things_[0..i]
+    // Where in things_ the obstacles lie, and where the rest: the frame by
+    // frame checks each walk only their own.
+    std::vector<std::uint32_t> solids_, gains_;
+    // The way the last search chose, what it saw but the coins, and how far
+    // the way rides (with a probe's reach).
+    std::vector<Waypoint> way_;
+    std::size_t wayAt_ = 0;
+    std::vector<Thing> seen_;
+    float seenUntil_ = 0;
+    long long searches_ = 0, followed_ = 0;
     std::vector<Slot> table_;
     std::uint32_t generation_ = 0;
 };

@@ -29,6 +29,11 @@ public:
     bool isActiveAndEnabled() const;
 
     virtual const ClassInfo& info() const = 0;
+    // The same, looked up once: named messages read it for every component of a target.
+    const ClassInfo& classInfo() const {
+        if (!classInfo_) classInfo_ = &info();
+        return *classInfo_;
+    }
     virtual std::unique_ptr<Component> clone() const = 0;
 
     virtual void awake() {}
@@ -51,6 +56,7 @@ private:
     friend class World;
     friend class GameObject;
     GameObject* object_ = nullptr;
+    mutable const ClassInfo* classInfo_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

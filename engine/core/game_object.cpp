@@ -57,6 +57,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         const Affine parentWorld = parent ? parent->worldMatrix() : Affine{};
         const Affine local = parentWorld.inverse() * world;
         localPos_ = local.t;  // rotation and scale are kept as they are
+        moved();
     }
     world_->reparent(*this, parent);
 }
@@ -66,14 +67,34 @@ std::string GameObject::path() const {
     return parent_->path() + "/" + name_;
 }
 
-Affine GameObject::worldMatrix() const {
-    Affine m = localMatrix();
-    for (const GameObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+Affine GameObject::localMatrix() const {
+    if (linearStale_) {
+        linear_ = Affine::trs({}, localEuler_, localScale_);
+        linearStale_ = false;
+    }
+    Affine m = linear_;
+    m.t = localPos_;
     return m;
+}
+
+const Affine& GameObject::worldMatrix() const {
+    if (worldStale_) {
+        worldCache_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+        worldStale_ = false;
+        if (++worldCount_ == 0) worldCount_ = 1;  // 0 stays "never computed"
+    }
+    return worldCache_;
+}
+
+void GameObject::markSubtreeMoved() {
+    worldStale_ = true;
+    for (GameObject* c : children_)
+        if (!c->worldStale_) c->markSubtreeMoved();
 }
 
 void GameObject::setWorldPosition(Vec3 p) {
     localPos_ = parent_ ? parent_->worldMatrix().inverse().point(p) : p;
+    moved();
 }
 
 Component* GameObject::addComponent(std::unique_ptr<Component> c) {

@@ -2,6 +2,12 @@
 // An object of the scene: a name, a tag, an active flag, a parent and ordered
 // children, a local transform (position, Euler degrees, scale) and components.
 // Objects are made, copied and deleted only through the World.
+//
+// The world transform is kept once computed: moving, turning or rescaling an
+// object (or giving it another parent) marks it and everything below it, and
+// the next look computes it again from the parent's. An unmoved object's
+// world transform is a lookup. The rotation and scale part of the local
+// transform is kept the same way, so a moving object costs no sines.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +54,26 @@ public:
     Vec3 localPosition() const { return localPos_; }
     Vec3 localEuler() const { return localEuler_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
-    void setLocalEuler(Vec3 e) { localEuler_ = e; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    Affine localMatrix() const { return Affine::trs(localPos_, localEuler_, localScale_); }
-    Affine worldMatrix() const;
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        moved();
+    }
+    void setLocalEuler(Vec3 e) {
+        localEuler_ = e;
+        linearStale_ = true;
+        moved();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        linearStale_ = true;
+        moved();
+    }
+    Affine localMatrix() const;
+    const Affine& worldMatrix() const;
+    // How many times the world transform has been computed (after a
+    // worldMatrix() call, the count of the one it returned): what is
+    // derived from the transform is kept until the count moves on.
+    std::uint32_t worldTransformCount() const { return worldCount_; }
     Vec3 worldPosition() const { return worldMatrix().t; }
     void setWorldPosition(Vec3 p);
     // Direction of a local axis in the world, as rays use it.
@@ -81,12 +102,17 @@ public:
 
     World& world() const { return *world_; }
     Runtime& rt() const;
-    ObjRef ref() const { return ObjRef(this); }
+    ObjRef ref() const { return ObjRef(world_, slot_, gen_); }
 
 private:
     friend class World;
     friend class ObjRef;
     explicit GameObject(World& world) : world_(&world) {}
+    // This object's world transform (and so its subtree's) is to be computed again.
+    void moved() {
+        if (!worldStale_) markSubtreeMoved();
+    }
+    void markSubtreeMoved();
 
     World* world_;
     std::uint32_t slot_ = 0;
@@ -104,6 +130,13 @@ private:
     Vec3 localPos_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // Kept transforms. A stale object's subtree is stale too, so marking stops
+    // at one that already is.
+    mutable Affine linear_;  // rotation and scale of the local transform
+    mutable Affine worldCache_;
+    mutable std::uint32_t worldCount_ = 0;
+    mutable bool linearStale_ = true;
+    mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -26,11 +26,11 @@ void setMessageTrace(bool on) { gTrace = on; }
 bool send(GameObject* target, Name message, const MessageArg& arg) {
     if (!target || !target->activeInHierarchy()) return false;
     bool answered = false;
-    const ObjRef alive(target);
+    const ObjRef alive = target->ref();
     // A handler may add components or delete the target: index, re-check.
     for (std::size_t i = 0; i < target->components().size(); ++i) {
         Component& c = *target->components()[i];
-        if (MessageHandler h = c.info().handler(message)) {
+        if (MessageHandler h = c.classInfo().handler(message)) {
             answered = true;
             h(c, arg);
             if (!alive) break;
@@ -42,7 +42,7 @@ bool send(GameObject* target, Name message, const MessageArg& arg) {
 
 bool answers(const GameObject& target, Name message) {
     for (const auto& c : target.components())
-        if (c->info().handler(message)) return true;
+        if (c->classInfo().handler(message)) return true;
     return false;
 }
 

@@ -24,6 +24,9 @@ public:
     }
 
 private:
+    friend class GameObject;
+    ObjRef(World* world, std::uint32_t slot, std::uint32_t gen) : world_(world), slot_(slot), gen_(gen) {}
+
     World* world_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t gen_ = 0;

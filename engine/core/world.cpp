@@ -93,12 +93,6 @@ void World::keepShell(GameObject* o) {
     (o->children_.capacity() > kFewParts ? roomyShells_ : shells_).push_back(o);
 }
 
-GameObject* World::resolve(std::uint32_t slot, std::uint32_t gen) const {
-    if (slot >= slots_.size()) return nullptr;
-    const Slot& s = slots_[slot];
-    return s.gen == gen ? s.object : nullptr;
-}
-
 GameObject* World::create(std::string name, GameObject* parent) {
     GameObject* o = allocate(std::move(name), false);
     o->activeSelf_ = true;
@@ -211,6 +205,7 @@ void World::place(std::span<const GameObject* const> sources, GameObject* parent
     }
     for (std::size_t i = 0; i < sources.size(); ++i) {
         copies[i]->parent_ = parent;
+        copies[i]->moved();
         if (parent) parent->children_.push_back(copies[i]);
         else roots_.push_back(copies[i]);
     }
@@ -237,6 +232,7 @@ void World::reparent(GameObject& o, GameObject* parent) {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
     }
     o.parent_ = parent;
+    o.moved();
     if (parent)
         parent->children_.push_back(&o);
     else

@@ -66,7 +66,11 @@ public:
     void reparent(GameObject& object, GameObject* parent);
 
     // Handle slots.
-    GameObject* resolve(std::uint32_t slot, std::uint32_t gen) const;
+    GameObject* resolve(std::uint32_t slot, std::uint32_t gen) const {
+        if (slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.gen == gen ? s.object : nullptr;
+    }
 
     // Hooks other subsystems use to learn about components leaving the world
     // (volumes, animators, routines).

@@ -39,6 +39,12 @@ public:
     // Set by the physics world while registered.
     int physicsIndex = -1;
     std::uint32_t physicsId = 0;
+
+private:
+    // The box last computed, and what it was computed from.
+    mutable Aabb box_{};
+    mutable Vec3 boxCenter_{}, boxSize_{};
+    mutable std::uint32_t boxTransform_ = 0;  // the object's world transform count; 0: none yet
 };
 
 }  // namespace eng
