@@ -29,6 +29,7 @@
 #include "game/menus/main_camera_manager.h"
 #include "game/menus/main_go_button.h"
 #include "game/menus/menu_caption.h"
+#include "game/menus/menu_scooter.h"
 #include "game/menus/menu_train.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
@@ -62,6 +63,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<DownCnvsManager>();
     r.add<BlurlyManager>();
     r.add<HomeShowcase>();
+    r.add<MenuScooter>();
     r.add<MenuCaption>();
     // The home shop page.
     r.add<ShopHeadManager>();
