@@ -147,3 +147,37 @@ TEST_F(ClassicMenu, TheLaunchPageShowsOncePerProcessAndEndsWithinFourSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// As the menu first shows a flash covers it and the menu stands still; when
+// the flash ends the menu's clip runs and the flash is gone. The player's
+// rider heads the menu, its rays out with the head's sound.
+TEST_F(ClassicMenu, TheMenuPopsInAsItsFlashFadesUnderThePlayersRider) {
+    store.setInt("actcharid", 7);
+    openClassic();
+    EXPECT_TRUE(shown(part("shine")));
+    EXPECT_FALSE(part("mainmenu")->get<eng::Animator>()->enabled());
+    ASSERT_TRUE(stepUntil([&] { return !shown(part("shine")); }, 60));
+    EXPECT_TRUE(part("mainmenu")->get<eng::Animator>()->enabled());
+    EXPECT_EQ(sprite(part("mainmenu/head")), "chars/face7");
+    step(40);
+    EXPECT_TRUE(shown(part("mainmenu/head/rays")));
+}
+
+// The daily reward panel of a canvas shows when a reward is waiting and by
+// its button; other names do nothing.
+TEST_F(ClassicMenu, ACanvasShowsItsDailyRewardPanelWhenOneWaits) {
+    openClassic();
+    eng::GameObject* panel = rt().world.create("dailyReward", classic());
+    panel->setActive(false);
+    eng::send(classic(), eng::Name("PressedButton"), eng::MessageArg{std::string("oack")});
+    EXPECT_FALSE(shown(panel));
+    eng::send(classic(), eng::Name("DailyRewardReady"));
+    EXPECT_TRUE(shown(panel));
+    panel->setActive(false);
+    eng::send(classic(), eng::Name("PressedButton"), eng::MessageArg{std::string("dron")});
+    EXPECT_TRUE(shown(panel));
+}
+
+}  // namespace

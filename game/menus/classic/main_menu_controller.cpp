@@ -79,6 +79,12 @@ void MainMenuController::PressedButton(const std::string& name) {
     }
 }
 
+// The menu waits for the flash to fade before it pops in.
+void MainMenuController::AfterLaunchScene() {
+    showMenu();
+    panels::show(object().child("shine"));
+}
+
 void MainMenuController::showMenu() { panels::show(object().child("mainmenu")); }
 
 void MainMenuController::openPanel(const char* panel) {

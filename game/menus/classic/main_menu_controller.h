@@ -8,6 +8,7 @@
 //   launch                the launch page (LaunchScene), first opening only
 //   mainmenu              MainSceneManager: the counters, captions and the
 //                         three big buttons (mmode, shop, chars)
+//   shine                 the flash as the menu first shows (SetSplashScreen)
 //   get                   the play button (FreePlay)
 //   dailytask options     the panels; each hides "mainmenu" while it shows
 //
@@ -39,7 +40,7 @@ public:
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
     void GoneOptions() { showMenu(); }
-    void AfterLaunchScene() { showMenu(); }
+    void AfterLaunchScene();
     void FreePlay();
     void SetGameMusic();
 
