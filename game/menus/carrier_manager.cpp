@@ -223,7 +223,10 @@ void CarrierManager::setOutfits(int c) {
     eng::GameObject* clothes = page ? page->child("clothes") : nullptr;
     for (std::size_t k = 0; k < kOutfitted.size(); ++k) {
         if (kOutfitted[k] != c) continue;
-        panels::show(clothes);
+        // On the page's first drawing the buttons wait for the page to come
+        // in (its clip's OpenClothes).
+        if (firstchar == 1) panels::hide(clothes);
+        else panels::show(clothes);
         if (2 * k + 1 < outfits.size() && clothes) {
             panels::setPicture(rt(), clothes->find("0/head"), outfits[2 * k].path);
             panels::setPicture(rt(), clothes->find("1/head"), outfits[2 * k + 1].path);

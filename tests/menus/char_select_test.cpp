@@ -452,3 +452,19 @@ TEST_F(CharSelect, TheShowcaseChangesItsScooterAndKeepsItsRider) {
     eng::send(stage("showcase"), eng::Name("ChangeChar"));
     EXPECT_EQ(showcaseRider(), before);
 }
+
+// The outfit buttons come in once the page has: for a player's rider with a
+// second outfit only.
+TEST_F(CharSelect, TheOutfitButtonsComeInAfterThePageForRidersWithASecondOutfit) {
+    for (const auto& [rider, outfit] : {std::pair{4, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(rider);
+        openWith(kAllOwned, 0, rider);
+        rt().input.setScreenSize(1280, 720);
+        tap("mainmenu/downer/celect");
+        step(2);
+        EXPECT_FALSE(shown(ui("charselect/clothes"))) << "not while the page comes in";
+        step(30);
+        EXPECT_EQ(shown(ui("charselect/clothes")), outfit);
+        session.reset();
+    }
+}

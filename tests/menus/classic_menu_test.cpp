@@ -6,6 +6,9 @@
 
 #include "engine/anim/animator.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/menus/shop_head_manager.h"
+#include "game/services/store_service.h"
+#include "platform/sandbox_store.h"
 #include "tests/menus/home_fixture.h"
 
 namespace {
@@ -178,6 +181,56 @@ TEST_F(ClassicMenu, ACanvasShowsItsDailyRewardPanelWhenOneWaits) {
     panel->setActive(false);
     eng::send(classic(), eng::Name("PressedButton"), eng::MessageArg{std::string("dron")});
     EXPECT_TRUE(shown(panel));
+}
+
+}  // namespace
+
+namespace {
+
+// The classic menu's coin packs: the store's prices, a pack bought through
+// the store's dialog granted once with both counters redrawn, a cancelled
+// one granting nothing and saying so; after the menu is gone the home shop
+// page hears the store again.
+TEST_F(ClassicMenu, ItsCoinPacksBuyThroughTheStoreAndGiveTheStoreBackToTheHomeShop) {
+    store.setInt("gold", 100);
+    openClassic();
+    pressClassic("mainmenu/ups/inapp");
+    step(20);
+    ASSERT_TRUE(shown(part("inapppurchase")));
+    EXPECT_EQ(text(part("inapppurchase/card/pack/scroller/group/0/1/head/price")), "0.99");
+    auto& sandbox = *game::sandboxStore(rt());
+
+    pressClassic("inapppurchase/card/pack/scroller/group/0/2");
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.approve();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 50100);
+    EXPECT_EQ(text(part("mainmenu/ups/coin/in")), "50100");
+    EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "50,100") << "the home screen under it too";
+
+    pressClassic("inapppurchase/card/pack/scroller/group/1/3");
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.cancel();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 50100);
+    EXPECT_TRUE(shown(part("inapppurchase/card/pack/notice")));
+
+    pressClassic("inapppurchase/top/pack");
+    step(20);
+    EXPECT_FALSE(shown(part("inapppurchase")));
+    EXPECT_TRUE(shown(part("mainmenu")));
+
+    pressClassic("mainmenu/home");
+    step(2);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+    step(30);
+    eng::send(ui("shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("1")});
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.approve();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 75100);
+    EXPECT_EQ(ui("shop/card")->get<game::ShopHeadManager>()->moviehead.get(), ui("shop/card/pack/scroller/group/0/1"))
+        << "the home page shows the grant on its pack";
 }
 
 }  // namespace

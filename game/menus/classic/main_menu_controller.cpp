@@ -28,6 +28,7 @@ void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.message<&MainMenuController::AfterLaunchScene>("AfterLaunchScene");
     b.message<&MainMenuController::FreePlay>("FreePlay");
     b.message<&MainMenuController::SetGameMusic>("SetGameMusic");
+    b.message<&MainMenuController::UpdateAssets>("UpdateAssets");
 }
 
 void MainMenuController::start() { SetGameMusic(); }
@@ -72,11 +73,18 @@ void MainMenuController::PressedMe(const std::string& name) {
 
 void MainMenuController::PressedButton(const std::string& name) {
     if (name == "dack") panels::play(object().child("dailytask"), "go"_n);
+    else if (name == "inapp") panels::show(object().child("inapppurchase"));
+    else if (name == "pack") panels::play(object().child("inapppurchase"), "go"_n);
     else if (name == "owex") {
         // The options page's own close button and its Home button.
         panels::hide(object().child("options"));
         GoneOptions();
     }
+}
+
+void MainMenuController::UpdateAssets() {
+    eng::send(object().child("mainmenu"), "SetHaven"_n);
+    eng::send(homeUi, "UpdateAssets"_n);
 }
 
 // The menu waits for the flash to fade before it pops in.

@@ -43,6 +43,9 @@ public:
     void AfterLaunchScene();
     void FreePlay();
     void SetGameMusic();
+    // Coins or pizza changed (a coin pack granted): the menu's counters and
+    // the home screen's under it.
+    void UpdateAssets();
 
 private:
     void showMenu();
