@@ -25,7 +25,7 @@ void MenuCharHead::onEnable() {
     if (faces.empty()) return;
     int c = rt().store().getInt("actcharid");
     if (c < 0 || c >= MenuScooter::kRiders) c = 0;
-    panels::setPicture(rt(), &object(), faces + std::to_string(c));
+    panels::setPicture(rt(), object().child("face"), faces + std::to_string(c));
 }
 
 void MenuCharHead::PlayMpSfx() {

@@ -1,6 +1,6 @@
 #pragma once
-// The player's rider on a menu: its face (the picture `faces` + "actcharid"
-// whenever it shows) in front of its rays. The head's clip calls
+// The player's rider on a menu: its face (child "face", the picture `faces` +
+// "actcharid" whenever it shows) in front of its rays. The head's clip calls
 // PlayMpSfx (its sound, and the rays come out) or ShowRays (the rays only);
 // on a results screen EnableScore starts the count (EnableCounter to the
 // parent).

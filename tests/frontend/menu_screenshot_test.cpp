@@ -169,13 +169,31 @@ TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
     EXPECT_GT(missions.r, missions.b + 60) << "the mission map button is red";
     const Rgb scooters = insideOf("classic/mainmenu/downs/chars/in");
     EXPECT_GT(scooters.b, scooters.r + 60) << "the scooter button is blue";
+    const Rgb packs = pointIn("classic/mainmenu/inapp", 0.08f, 0.5f);
+    EXPECT_LT(packs.r, 90) << "the coin packs button is a dark chip, clear of the orange buttons";
+    insideOf("classic/mainmenu/head");
+}
+
+TEST_P(MenuScreenshotTest, TheBoostersTabShowsItsFourRowsWithItsTabLit) {
+    startIn(0);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+    steps(40);
+    eng::send(rt().world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
+    steps(60);
+    shoot("boosters");
+    const Rgb tab = pointIn("home/shop/card/downbar/boost/head", 0.2f, 0.5f);
+    EXPECT_GT(tab.r, 200) << "the boosters tab is lit orange";
+    EXPECT_LT(tab.b, 120);
+    const Rgb other = pointIn("home/shop/card/downbar/shp/head", 0.2f, 0.5f);
+    EXPECT_GT(other.b, other.r) << "the packs tab is dark blue";
+    for (const char* row : {"0", "1", "2", "3"}) insideOf(std::string("home/shop/card/boost/items/") + row);
 }
 
 TEST_P(MenuScreenshotTest, TheClassicMenuLaysItsCoinPacksOverItself) {
     startIn(0);
     press("home/mainmenu/menu");
     steps(200);
-    press("classic/mainmenu/ups/inapp");
+    press("classic/mainmenu/inapp");
     shoot("classic-packs");
     const Rgb bonus = insideOf("classic/inapppurchase/card/pack/scroller/group/bonus/bg");
     EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";

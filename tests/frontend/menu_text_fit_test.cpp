@@ -138,6 +138,13 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              homeReady(rt);
              eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
          }},
+        {"shop page boosters", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+             frames(rt, 20);
+             eng::send(rt.world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
+         }},
         {"store dialog", 0,
          [&](eng::Runtime& rt) {
              homeReady(rt);
@@ -178,7 +185,7 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              homeReady(rt);
              pressButton(rt, "home/mainmenu/menu");
              frames(rt, 200);
-             pressButton(rt, "classic/mainmenu/ups/inapp");
+             pressButton(rt, "classic/mainmenu/inapp");
          }},
         {"classic daily task", 0,
          [&](eng::Runtime& rt) {

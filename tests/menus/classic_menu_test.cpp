@@ -163,7 +163,7 @@ TEST_F(ClassicMenu, TheMenuPopsInAsItsFlashFadesUnderThePlayersRider) {
     EXPECT_FALSE(part("mainmenu")->get<eng::Animator>()->enabled());
     ASSERT_TRUE(stepUntil([&] { return !shown(part("shine")); }, 60));
     EXPECT_TRUE(part("mainmenu")->get<eng::Animator>()->enabled());
-    EXPECT_EQ(sprite(part("mainmenu/head")), "chars/face7");
+    EXPECT_EQ(sprite(part("mainmenu/head/face")), "chars/face7");
     step(40);
     EXPECT_TRUE(shown(part("mainmenu/head/rays")));
 }
@@ -194,7 +194,7 @@ namespace {
 TEST_F(ClassicMenu, ItsCoinPacksBuyThroughTheStoreAndGiveTheStoreBackToTheHomeShop) {
     store.setInt("gold", 100);
     openClassic();
-    pressClassic("mainmenu/ups/inapp");
+    pressClassic("mainmenu/inapp");
     step(20);
     ASSERT_TRUE(shown(part("inapppurchase")));
     EXPECT_EQ(text(part("inapppurchase/card/pack/scroller/group/0/1/head/price")), "0.99");
