@@ -9,8 +9,6 @@
 
 namespace game {
 
-using namespace eng::literals;
-
 void MenuCharHead::describe(eng::ClassBuilder<MenuCharHead>& b) {
     b.field("sfx", &MenuCharHead::sfx);
     b.field("clp", &MenuCharHead::clp);
@@ -18,7 +16,6 @@ void MenuCharHead::describe(eng::ClassBuilder<MenuCharHead>& b) {
     b.field("faces", &MenuCharHead::faces);
     b.message<&MenuCharHead::PlayMpSfx>("PlayMpSfx");
     b.message<&MenuCharHead::ShowRays>("ShowRays");
-    b.message<&MenuCharHead::EnableScore>("EnableScore");
 }
 
 void MenuCharHead::onEnable() {
@@ -34,7 +31,5 @@ void MenuCharHead::PlayMpSfx() {
 }
 
 void MenuCharHead::ShowRays() { panels::show(rays.get()); }
-
-void MenuCharHead::EnableScore() { eng::send(object().parent(), "EnableCounter"_n); }
 
 }  // namespace game

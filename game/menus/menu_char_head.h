@@ -1,9 +1,7 @@
 #pragma once
 // The player's rider on a menu: its face (child "face", the picture `faces` +
 // "actcharid" whenever it shows) in front of its rays. The head's clip calls
-// PlayMpSfx (its sound, and the rays come out) or ShowRays (the rays only);
-// on a results screen EnableScore starts the count (EnableCounter to the
-// parent).
+// PlayMpSfx (its sound, and the rays come out) or ShowRays (the rays only).
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -26,7 +24,6 @@ public:
 
     void PlayMpSfx();
     void ShowRays();
-    void EnableScore();
 };
 
 }  // namespace game

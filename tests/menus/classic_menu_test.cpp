@@ -2,6 +2,7 @@
 // counters in the player's language, the multiplier repaired to 1, the
 // very tall screen, its buttons to the other scenes and its panels, the
 // launch page once per process and its 4-second check.
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -161,8 +162,15 @@ TEST_F(ClassicMenu, TheMenuPopsInAsItsFlashFadesUnderThePlayersRider) {
     openClassic();
     EXPECT_TRUE(shown(part("shine")));
     EXPECT_FALSE(part("mainmenu")->get<eng::Animator>()->enabled());
+    const auto ticks = [&] {
+        const auto& h = audio.history();
+        return std::count(h.begin(), h.end(), std::string("ui/tick"));
+    };
+    const auto before = ticks();
     ASSERT_TRUE(stepUntil([&] { return !shown(part("shine")); }, 60));
     EXPECT_TRUE(part("mainmenu")->get<eng::Animator>()->enabled());
+    step(2);
+    EXPECT_EQ(ticks(), before + 1) << "the menu pops in with its sound";
     EXPECT_EQ(sprite(part("mainmenu/head/face")), "chars/face7");
     step(40);
     EXPECT_TRUE(shown(part("mainmenu/head/rays")));
