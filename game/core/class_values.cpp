@@ -24,6 +24,7 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"theping", &ClassValues::theping},
         {"shopSceneVideo", &ClassValues::shopSceneVideo},
         {"launchState", &ClassValues::launchState},
+        {"classicGameCenterState", &ClassValues::classicGameCenterState},
         {"bonusVideo", &ClassValues::bonusVideo},
         {"barState", &ClassValues::barState},
         {"magCount", &ClassValues::magCount},

@@ -13,13 +13,13 @@
 #include "game/menus/char_select_head.h"
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
-#include "game/menus/classic/canvas_head_manager.h"
 #include "game/menus/classic/classic_menu_button.h"
-#include "game/menus/classic/daily_task_head.h"
+#include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/launch_scene.h"
 #include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/classic/main_scene_manager.h"
 #include "game/menus/classic/set_splash_screen.h"
+#include "game/menus/classic/top_games_head.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
@@ -70,7 +70,6 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MenuCharHead>();
     r.add<SetMfx>();
     r.add<SetSplashScreen>();
-    r.add<CanvasHeadManager>();
     r.add<MenuCaption>();
     // The home shop page.
     r.add<ShopHeadManager>();
@@ -80,7 +79,8 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MainSceneManager>();
     r.add<LaunchScene>();
     r.add<ClassicMenuButton>();
-    r.add<DailyTaskHead>();
+    r.add<DailyTaskManager>();
+    r.add<TopGamesHead>();
     r.add<SfxVol>();
     r.add<SplashScene>();
     r.add<MainCharHead>();

@@ -169,8 +169,9 @@ TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
     EXPECT_GT(missions.r, missions.b + 60) << "the mission map button is red";
     const Rgb scooters = insideOf("classic/mainmenu/downs/chars/in");
     EXPECT_GT(scooters.b, scooters.r + 60) << "the scooter button is blue";
-    const Rgb packs = pointIn("classic/mainmenu/inapp", 0.08f, 0.5f);
-    EXPECT_LT(packs.r, 90) << "the coin packs button is a dark chip, clear of the orange buttons";
+    const Rgb packs = pointIn("classic/mainmenu/ups/inapp/head/icon", 0.5f, 0.3f);
+    EXPECT_GT(packs.r, 200) << "the coin packs button shows its gold coin";
+    EXPECT_LT(packs.b, 140);
     insideOf("classic/mainmenu/head");
 }
 
@@ -193,7 +194,7 @@ TEST_P(MenuScreenshotTest, TheClassicMenuLaysItsCoinPacksOverItself) {
     startIn(0);
     press("home/mainmenu/menu");
     steps(200);
-    press("classic/mainmenu/inapp");
+    press("classic/mainmenu/ups/inapp");
     shoot("classic-packs");
     const Rgb bonus = insideOf("classic/inapppurchase/card/pack/scroller/group/bonus/bg");
     EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";

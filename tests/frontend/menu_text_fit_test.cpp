@@ -185,7 +185,7 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              homeReady(rt);
              pressButton(rt, "home/mainmenu/menu");
              frames(rt, 200);
-             pressButton(rt, "classic/mainmenu/inapp");
+             pressButton(rt, "classic/mainmenu/ups/inapp");
          }},
         {"classic daily task", 0,
          [&](eng::Runtime& rt) {

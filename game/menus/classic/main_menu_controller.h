@@ -11,6 +11,17 @@
 //   shine                 the flash as the menu first shows (SetSplashScreen)
 //   get                   the play button (FreePlay)
 //   dailytask options     the panels; each hides "mainmenu" while it shows
+//   topgames              the player's best and the game service (sign in,
+//                         the leaderboard, the service's achievements)
+//   achiements            the achievements page (home/achievements)
+//   dailyReward           the daily pages: the word and the calendar
+//
+// Sign-in (GetMyGameCenter, from the top games panel) is tried on every
+// press: the last answer is kept in `classicGameCenterState` (1 signed in,
+// -1 failed). Signed in, "record" goes to the reverse-domain leaderboard and
+// the mission achievements are reported again from "mm", so a report that
+// failed in an earlier launch is made now; the top games panel's button then
+// opens the leaderboard (the achievements page's "Sign in" only signs in).
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
 // `ButtonHeader` ones. "home" and Escape give the home screen back.
@@ -39,10 +50,14 @@ public:
     void PressedMe(const std::string& name);
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
-    void GoneOptions() { showMenu(); }
+    void GoneOptions();
+    void GoneTopGames() { showMenu(); }
     void AfterLaunchScene();
+    void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
+    void GetMyGameCenter() { signIn(true); }
+    void PressedGameCenterBtn() { signIn(false); }
     // Coins or pizza changed (a coin pack granted): the menu's counters and
     // the home screen's under it.
     void UpdateAssets();
@@ -50,6 +65,8 @@ public:
 private:
     void showMenu();
     void openPanel(const char* panel);
+    void closePanel(const char* panel);
+    void signIn(bool openBoard);
     void loadScene(int scene);
     void backHome();
     eng::Routine checkLaunchScene();
