@@ -68,7 +68,8 @@ private:
         GLsizei indexCount = 0;
     };
     // Passes: solid shapes, shapes with holes in their pattern, see-through shapes.
-    enum Pass { kOpaque = 0, kCutout = 1, kTransparent = 2, kPasses = 3 };
+    // kPlain: opaque shapes of one colour, drawn by a shader without the patterns.
+    enum Pass { kOpaque = 0, kCutout = 1, kTransparent = 2, kPlain = 3, kPasses = 4 };
     // Buckets by shape kind, mirrored (negative scale turns the winding) and pass.
     static int bucketIndex(int kind, bool mirrored, int pass) { return (kind * 2 + (mirrored ? 1 : 0)) * kPasses + pass; }
     static constexpr int kBuckets = ShapeMeshes::kMeshes * 2 * kPasses;
@@ -83,7 +84,7 @@ private:
     void setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light, const eng::Camera& camera,
                           float fogStart, float fogEnd);
 
-    GlProgram shapes_, cutout_, sky_, shadow_;
+    GlProgram shapes_, cutout_, plain_, sky_, shadow_;
     std::array<Mesh, ShapeMeshes::kMeshes> meshes_{};
     std::array<Bucket, kBuckets> buckets_{};
     GLuint skyVao_ = 0;
