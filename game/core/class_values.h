@@ -40,6 +40,7 @@ struct ClassValues {
     int gameid = 0;
     int videoWatched = 0;
     int musicState = 0;  // 1 once the music object exists
+    int theping = 0;     // 1 once a scene's own music maker (SetMfx) has run
     // Results screen.
     int bonusVideo = 0;  // 4 when the bonus video's reward arrived
     // Letters.
@@ -64,6 +65,8 @@ struct ClassValues {
     int videoAdState = 0;  // 2 while the home video's reward waits to be granted
     int splashState = 0;   // 1 once the title card has been shown in this process
     int pressedRh = 0;     // 1 once the carousel reached its last pass (ButtonHeaderRh)
+    int characterId = 0;   // the player's rider on the home showcase (MenuScooter)
+    int scooterId = 0;     // the scooter on the home showcase
     // Shop.
     int shopVideoState = 0;
     int shopSceneVideo = 0;  // 4 when the shop scene's video upgrade was rewarded

@@ -11,8 +11,8 @@
 #include "game/core/semicolon_list.h"
 #include "game/core/text_catalogue.h"
 #include "game/menus/chars_texts.h"
+#include "game/menus/menu_scooter.h"
 #include "game/menus/menu_sound.h"
-#include "game/rider/character_anim_manager.h"
 #include "game/runflow/panels.h"
 
 namespace game {
@@ -30,8 +30,6 @@ constexpr float priceTextX(int c) { return c <= 3 ? 150.f : c <= 10 ? 130.f : 11
 // The riders with a second outfit, in the order of their pictures in `outfits`.
 constexpr std::array<int, 4> kOutfitted = {0, 2, 4, 11};
 constexpr int kHighName = 6;  // this rider's name sits higher on the page
-// The rider's scale on the showcase's scooter, as in the run.
-constexpr eng::Vec3 kRiderScale = {1.376f, 1.652f, 1.652f};
 
 }  // namespace
 
@@ -119,6 +117,7 @@ void CarrierManager::EnableCarrier() {
         bar->setLocalPosition(p);
     }
     diffx = 0;
+    if (MenuScooter* show = stand()) eng::send(&show->object(), "OpenSelectScene"_n);
     showRider(characterid);
     ChangeContent();
     SetDefaultArrows();
@@ -130,7 +129,14 @@ void CarrierManager::DisableCarrier() {
     open_ = false;
     if (object().root()->pendingDestroy()) return;  // the scene is going away
     characterid = active();
-    showRider(characterid);
+    // The showcase seats the player's own rider again, in its first outfit.
+    rt().context<ClassValues>().characterId = characterid;
+    MenuScooter* show = stand();
+    if (show) {
+        show->ChangeChar();
+        eng::send(show->rider(), "WearFirstClothe"_n);
+        show->PutActors();
+    }
     panels::hide(wrnng.get());
     for (const eng::ObjRef& a : arrws) panels::hide(a.get());
 }
@@ -168,12 +174,14 @@ void CarrierManager::ChangeContent() {
     panels::hide(wrnng.get());
 }
 
+MenuScooter* CarrierManager::stand() const {
+    eng::GameObject* o = rt().world.find(showcase);
+    return o ? o->get<MenuScooter>() : nullptr;
+}
+
 eng::GameObject* CarrierManager::shownModel() const {
-    eng::GameObject* stand = rt().world.find(showcase);
-    eng::GameObject* moto = stand ? stand->child("moto") : nullptr;
-    auto* seatKeeper = moto ? moto->get<CharacterAnimManager>() : nullptr;
-    eng::Animator* character = seatKeeper ? seatKeeper->drgn.get() : nullptr;
-    return character ? &character->object() : nullptr;
+    const MenuScooter* show = stand();
+    return show ? show->rider() : nullptr;
 }
 
 // The outfit worn is not stored: the page shows it until the rider changes.
@@ -215,7 +223,10 @@ void CarrierManager::setOutfits(int c) {
     eng::GameObject* clothes = page ? page->child("clothes") : nullptr;
     for (std::size_t k = 0; k < kOutfitted.size(); ++k) {
         if (kOutfitted[k] != c) continue;
-        panels::show(clothes);
+        // On the page's first drawing the buttons wait for the page to come
+        // in (its clip's OpenClothes).
+        if (firstchar == 1) panels::hide(clothes);
+        else panels::show(clothes);
         if (2 * k + 1 < outfits.size() && clothes) {
             panels::setPicture(rt(), clothes->find("0/head"), outfits[2 * k].path);
             panels::setPicture(rt(), clothes->find("1/head"), outfits[2 * k + 1].path);
@@ -225,32 +236,9 @@ void CarrierManager::setOutfits(int c) {
     panels::hide(clothes);
 }
 
-// The browsed rider takes the showcase scooter's seat, placed as the run
-// places it.
+// The browsed rider takes the showcase scooter's seat.
 void CarrierManager::showRider(int c) {
-    eng::GameObject* stand = rt().world.find(showcase);
-    eng::GameObject* moto = stand ? stand->child("moto") : nullptr;
-    auto* seatKeeper = moto ? moto->get<CharacterAnimManager>() : nullptr;
-    eng::GameObject* anchor = seatKeeper ? seatKeeper->cern.get() : nullptr;
-    eng::GameObject* seat = anchor ? anchor->parent() : nullptr;
-    eng::GameObject* proto = rt().resources.prefab("kvchrs/ch" + std::to_string(c));
-    if (!seat || !proto) return;
-    eng::GameObject* old = seat->child("chr");
-    if (old && shownRider_ == c) return;
-    if (old) {
-        old->setName("chr-gone");
-        old->setActive(false);
-        rt().world.destroy(old);
-    }
-    eng::GameObject* rider = rt().world.instantiate(*proto, seat);
-    rider->setName("chr");
-    rider->setLocalPosition(CharacterAnimManager::characterOffset(c));
-    rider->setLocalEuler({0, 0, 0});
-    rider->setLocalScale(kRiderScale);
-    seatKeeper->drgn = eng::ObjRef(rider);
-    shownRider_ = c;
-    // On the showcase the rider stands idle (its menu loop), not riding.
-    panels::play(rider, "move"_n);
+    if (MenuScooter* show = stand()) show->seat(c);
 }
 
 // ---- browsing ---------------------------------------------------------------
@@ -295,6 +283,7 @@ void CarrierManager::PressedButton(const std::string& name) {
 
 void CarrierManager::makeActive(int c) {
     setTick(active(), false);
+    rt().context<ClassValues>().characterId = c;
     rt().store().setInt("actcharid", c);
     showSelected(true);
     setTick(c, true);

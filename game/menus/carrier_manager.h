@@ -24,6 +24,8 @@
 
 namespace game {
 
+class MenuScooter;
+
 class CarrierManager : public eng::ComponentOf<CarrierManager> {
 public:
     static constexpr const char* kClassName = "CarrierManager";
@@ -92,6 +94,7 @@ private:
     void setTick(int c, bool on);
     void placeName(int c);
     void setOutfits(int c);
+    MenuScooter* stand() const;
     eng::GameObject* shownModel() const;
     void wearOutfit(int outfit);
     void readSwipe();
@@ -104,7 +107,6 @@ private:
     eng::Routine confetti();
 
     std::uint64_t confettiRoutine_ = 0;
-    int shownRider_ = -1;  // the rider this page last put on the showcase
     bool open_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/menus/menu_sound.h"
+#include "game/menus/main_char_head.h"
 #include "game/runflow/panels.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void CharSelectHead::describe(eng::ClassBuilder<CharSelectHead>& b) {
     b.field("clp", &CharSelectHead::clp);
     b.message<&CharSelectHead::SetCharBar>("SetCharBar");
     b.message<&CharSelectHead::PlaySfx>("PlaySfx");
+    b.message<&CharSelectHead::OpenClothes>("OpenClothes");
 }
 
 void CharSelectHead::SetCharBar() {
@@ -44,5 +46,11 @@ eng::Routine CharSelectHead::fillBar() {
 }
 
 void CharSelectHead::PlaySfx() { menusound::play(sfx, clp); }
+
+void CharSelectHead::OpenClothes() {
+    eng::GameObject* clothes = object().child("clothes");
+    if (panels::shown(clothes) || !MainCharHead::hasSecondOutfit(rt().store().getInt("actcharid"))) return;
+    panels::show(clothes);
+}
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // The riders page's own parts: as the page comes in (its clip's SetCharBar)
 // the coin bar `upbar` is drawn and, half a second later, the icons of the
 // icon bar `bar` ("ch0".."ch11") pop in one after another, the player's
-// rider with its tick; PlaySfx plays the page's clip on its source.
+// rider with its tick; PlaySfx plays the page's clip on its source. As the
+// page has come in, OpenClothes brings the outfit buttons "clothes" of a
+// player's rider who has a second outfit.
 #include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
 #include "engine/core/resource_refs.h"
@@ -28,6 +30,7 @@ public:
 
     void SetCharBar();
     void PlaySfx();
+    void OpenClothes();
 
 private:
     eng::Routine fillBar();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/runtime.h"
 #include "engine/scene3d/shape.h"
-#include "game/rider/touch_controller.h"
 
 namespace game {
 
@@ -21,17 +19,6 @@ float HomeShowcase::framedFov(float base, float composed, float screen) {
     if (screen <= 0 || screen >= composed) return base;
     const float across = std::tan(base * 0.5f * kDegrees) * composed;
     return std::min(kWidestFov, 2 * std::atan(across / screen) / kDegrees);
-}
-
-void HomeShowcase::awake() {
-    const int id = TouchController::scooterId(rt().store().getInt("scoud"));
-    eng::GameObject* proto = rt().resources.prefab("kvmoto/mo" + std::to_string(id));
-    if (!proto) return;
-    eng::GameObject* model = rt().world.instantiate(*proto, &object());
-    model->setName("moto");
-    model->setLocalPosition({0, 0, 0});
-    model->setLocalEuler({0, 0, 0});
-    model->setLocalScale({1, 1, 1});
 }
 
 // The window may change its size at any time.

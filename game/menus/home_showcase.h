@@ -1,14 +1,9 @@
 #pragma once
-// The rider standing in front of the home camera: when it comes alive it
-// builds the chosen scooter ("kvmoto/mo" + "scoud", as the run does) under
-// its own object; the scooter seats the chosen character itself. The
-// showcase's clip turns it slowly so the player sees the rider from all
-// sides.
-//
-// It also keeps the rider framed on screens narrower than `aspect` (phones
-// held upright): the main camera's vertical view widens from `fov` so that
-// the view across stays what it is on such a screen, and the rider and the
-// street keep their place instead of filling the screen.
+// The home camera's framing of the rider on show (MenuScooter): on screens
+// narrower than `aspect` (phones held upright) the main camera's vertical
+// view widens from `fov` so that the view across stays what it is on such a
+// screen, and the rider and the street keep their place instead of filling
+// the screen.
 #include "engine/core/class_info.h"
 
 namespace game {
@@ -28,7 +23,6 @@ public:
     // on a screen of `screen` (width / height).
     static float framedFov(float base, float composed, float screen);
 
-    void awake() override;
     void update() override;
 };
 

@@ -1,12 +1,28 @@
 #include "game/menus/home_video_button.h"
 
 #include "engine/runtime.h"
+#include "engine/ui/ui_elements.h"
 #include "game/core/class_values.h"
 #include "game/menus/button_relay.h"
 #include "game/menus/video_wait.h"
 #include "game/runflow/panels.h"
 
 namespace game {
+
+namespace {
+
+// Both pictures and both amounts sit in the same places whatever the gift.
+constexpr eng::Vec3 kPicturePos{0, -16, 0};
+constexpr eng::Vec2 kPictureSize{164, 202};
+constexpr eng::Vec3 kAmountPos{0, -28, 0};
+
+void place(eng::GameObject* o, eng::Vec3 pos, const eng::Vec2* size) {
+    if (!o) return;
+    o->setLocalPosition(pos);
+    if (auto* r = o->get<eng::UiRect>(); r && size) r->size = *size;
+}
+
+}  // namespace
 
 void HomeVideoButton::describe(eng::ClassBuilder<HomeVideoButton>& b) {
     b.field("sender", &HomeVideoButton::sender);
@@ -43,7 +59,10 @@ void HomeVideoButton::SetAdContent() {
         eng::GameObject* g = object().find(path);
         if (!g) continue;
         if (picture < dimges.size()) panels::setPicture(rt(), g, dimges[picture].path);
-        panels::setText(g->child("n"), amount);
+        place(g, kPicturePos, &kPictureSize);
+        eng::GameObject* n = g->child("n");
+        panels::setText(n, amount);
+        place(n, kAmountPos, nullptr);
     }
 }
 

@@ -25,6 +25,7 @@ void MainCameraManager::describe(eng::ClassBuilder<MainCameraManager>& b) {
     b.field("siso", &MainCameraManager::siso);
     b.field("upui", &MainCameraManager::upui);
     b.field("carrier", &MainCameraManager::carrier);
+    b.field("showcase", &MainCameraManager::showcase);
     b.field("closedBus", &MainCameraManager::closedBus);
     b.message<&MainCameraManager::SetFx>("SetFx");
     b.message<&MainCameraManager::PlaySos>("PlaySos");
@@ -70,12 +71,12 @@ void MainCameraManager::PlaySos(int code) {
 
 void MainCameraManager::ReturnedMain() {
     eng::send(upui, "ReturnedMain"_n);
-    eng::send(object().parent(), "CloseSelectScene"_n);
+    eng::send(showcase, "CloseSelectScene"_n);
 }
 
 void MainCameraManager::OpenSelectScene() {
     eng::send(upui, "OpenSelectScene"_n);
-    eng::send(object().parent(), "OpenSelectScene"_n);
+    eng::send(showcase, "OpenSelectScene"_n);
 }
 
 void MainCameraManager::SetChoosens() { eng::send(carrier, "DisableCarrier"_n); }

@@ -25,6 +25,7 @@ public:
     eng::CompRef<eng::AudioSource> siso;   // the second menu sound
     eng::ObjRef upui;                      // the home canvas
     eng::ObjRef carrier;                   // the character carrier
+    eng::ObjRef showcase;                  // the rider on show (MenuScooter)
     int closedBus = 0;  // 1 after the camera's second position, 0 after its first
 
     void awake() override;

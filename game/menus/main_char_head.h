@@ -16,6 +16,8 @@ public:
     static void describe(eng::ClassBuilder<MainCharHead>& b);
 
     static constexpr int kLoopsPerRound = 6;
+    // Riders 0, 2, 4 and 11 have a second outfit.
+    static bool hasSecondOutfit(int c) { return c == 0 || c == 2 || c == 4 || c == 11; }
 
     std::vector<eng::ObjRef> fclothe;  // the first outfit's parts
     std::vector<eng::ObjRef> sclothe;  // the second outfit's parts

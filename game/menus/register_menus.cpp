@@ -18,6 +18,7 @@
 #include "game/menus/classic/launch_scene.h"
 #include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/menus/classic/set_splash_screen.h"
 #include "game/menus/classic/top_games_head.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_sfx_vol.h"
@@ -30,17 +31,19 @@
 #include "game/menus/main_camera_manager.h"
 #include "game/menus/main_go_button.h"
 #include "game/menus/menu_caption.h"
+#include "game/menus/menu_char_head.h"
+#include "game/menus/menu_scooter.h"
 #include "game/menus/menu_train.h"
 #include "game/menus/motion_switch.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
+#include "game/menus/set_mfx.h"
 #include "game/menus/quality_switch.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
 #include "game/menus/profile_notice.h"
 #include "game/menus/pressed_button.h"
-#include "game/menus/scooters/ces_model.h"
 #include "game/menus/scooters/char_select_manager.h"
 #include "game/menus/scooters/select_scene_manager.h"
 #include "game/menus/select_chr_btn.h"
@@ -64,6 +67,10 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<DownCnvsManager>();
     r.add<BlurlyManager>();
     r.add<HomeShowcase>();
+    r.add<MenuScooter>();
+    r.add<MenuCharHead>();
+    r.add<SetMfx>();
+    r.add<SetSplashScreen>();
     r.add<MenuCaption>();
     // The home shop page.
     r.add<ShopHeadManager>();
@@ -81,7 +88,6 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<CharSelectHead>();
     r.add<CharSelectManager>();
     r.add<SelectSceneManager>();
-    r.add<CesModel>();
     r.add<KvLoading>();
     r.add<BoostHeader>();
     r.add<BoostHitHead>();

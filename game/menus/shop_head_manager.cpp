@@ -62,6 +62,7 @@ void ShopHeadManager::start() {
 }
 
 void ShopHeadManager::onEnable() {
+    eng::send(kvinapp, "SetShopPage"_n, &object());
     showPacks();
     panels::hide(object().find("pack/notice"));
     SetBonusOfferType();

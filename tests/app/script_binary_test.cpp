@@ -21,9 +21,12 @@ using lrtest::readFile;
 
 // lanerider --script FILE --profile PROFILE, its stdout on a pipe and its
 // stderr in a file.
-ChildProcess game(const std::string& script, const std::string& profile, const std::string& errFile) {
-    return ChildProcess({LR_GAME_BINARY, "--script", script, "--profile", profile, "--data", LR_DATA_DIR, "--seed", "1"},
-                        errFile);
+ChildProcess game(const std::string& script, const std::string& profile, const std::string& errFile,
+                  bool traceMessages = false) {
+    std::vector<std::string> args = {LR_GAME_BINARY, "--script", script, "--profile", profile,
+                                     "--data", LR_DATA_DIR, "--seed", "1"};
+    if (traceMessages) args.push_back("--trace-messages");
+    return ChildProcess(args, errFile);
 }
 
 struct Result {
@@ -32,11 +35,12 @@ struct Result {
     std::string err;
 };
 
-Result runScript(const TempDir& dir, const std::string& scriptPath, const std::string& profile) {
+Result runScript(const TempDir& dir, const std::string& scriptPath, const std::string& profile,
+                 bool traceMessages = false) {
     const std::string errFile = dir.file("stderr.txt");
     Result r;
     {
-        ChildProcess g = game(scriptPath, profile, errFile);
+        ChildProcess g = game(scriptPath, profile, errFile, traceMessages);
         std::string line;
         while (g.readLine(line)) r.out += line + "\n";
         r.code = g.wait();
@@ -167,6 +171,18 @@ TEST(ScriptBinary, ScenariosPass) {
         SCOPED_TRACE(s.string());
         TempDir dir;  // each scenario starts from a fresh profile
         const Result r = runScript(dir, s.string(), dir.file("p.db"));
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// The menu tours with every message traced: a message that no component
+// answers (a wiring mistake in the scene data) is printed and fails here.
+TEST(ScriptBinary, TheMenuToursLeaveNoMessageUnanswered) {
+    for (const char* tour : {"classic_menu_tour.lrs", "menus_tour.lrs"}) {
+        SCOPED_TRACE(tour);
+        TempDir dir;
+        const Result r = runScript(dir, std::string(LR_SCENARIO_DIR) + "/" + tour, dir.file("p.db"), true);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
     }

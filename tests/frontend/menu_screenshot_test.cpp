@@ -4,9 +4,12 @@
 // cards, the sandbox store's dialog over them), the scooter scene, the shop
 // scene's three pages and the classic main menu, each part where the layout
 // puts it and inside the screen. The pictures are kept in the test's
-// temporary folder (lanerider-menu-*.png) to look at.
+// temporary folder (lanerider-menu-*.png) to look at. Also the home's riders
+// page, options page and title card, and the classic menu's coin packs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/session.h"
@@ -41,7 +44,7 @@ protected:
         store_.setInt("kvbirth", 1);
     }
 
-    void startIn(int scene) {
+    void startIn(int scene, int frames = -1) {
         app::SessionConfig sc;
         sc.dataDir = fetest::gameData();
         sc.store = &store_;
@@ -51,7 +54,7 @@ protected:
         session_ = app::Session::create(sc, error);
         ASSERT_TRUE(session_) << error;
         rt().input.setScreenSize(w_, h_);
-        steps(scene == 0 ? 240 : 5);
+        steps(frames >= 0 ? frames : scene == 0 ? 240 : 5);
     }
     void steps(int n) {
         for (int i = 0; i < n; ++i) rt().step();
@@ -76,7 +79,10 @@ protected:
     // A point just inside the left edge of an object's box, halfway up (clear
     // of its captions), checked to be on the screen. Boxes count y from the
     // bottom; the picture's rows from the top.
-    Rgb insideOf(const std::string& path) {
+    Rgb insideOf(const std::string& path) { return pointIn(path, 0.04f, 0.5f); }
+    // The colour at (fx, fy) of an object's box (0..1 from its lower left),
+    // the box checked to be on the screen.
+    Rgb pointIn(const std::string& path, float fx, float fy) {
         eng::GameObject* o = rt().world.find(path);
         EXPECT_NE(o, nullptr) << path;
         if (!o) return {};
@@ -85,8 +91,8 @@ protected:
         EXPECT_GE(r.y, 0) << path;
         EXPECT_LE(r.x + r.w, w_ + 0.5f) << path;
         EXPECT_LE(r.y + r.h, h_ + 0.5f) << path;
-        const int x = static_cast<int>(r.x + r.w * 0.04f);
-        const int y = h_ - 1 - static_cast<int>(r.y + r.h * 0.5f);
+        const int x = static_cast<int>(r.x + r.w * fx);
+        const int y = h_ - 1 - static_cast<int>(r.y + r.h * fy);
         const std::uint8_t* p = shot_.at(std::clamp(x, 0, w_ - 1), std::clamp(y, 0, h_ - 1));
         return {p[0], p[1], p[2]};
     }
@@ -163,6 +169,77 @@ TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
     EXPECT_GT(missions.r, missions.b + 60) << "the mission map button is red";
     const Rgb scooters = insideOf("classic/mainmenu/downs/chars/in");
     EXPECT_GT(scooters.b, scooters.r + 60) << "the scooter button is blue";
+    const Rgb packs = pointIn("classic/mainmenu/ups/inapp/head/icon", 0.5f, 0.3f);
+    EXPECT_GT(packs.r, 200) << "the coin packs button shows its gold coin";
+    EXPECT_LT(packs.b, 140);
+    insideOf("classic/mainmenu/head");
+}
+
+TEST_P(MenuScreenshotTest, TheBoostersTabShowsItsFourRowsWithItsTabLit) {
+    startIn(0);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+    steps(40);
+    eng::send(rt().world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
+    steps(60);
+    shoot("boosters");
+    const Rgb tab = pointIn("home/shop/card/downbar/boost/head", 0.2f, 0.5f);
+    EXPECT_GT(tab.r, 200) << "the boosters tab is lit orange";
+    EXPECT_LT(tab.b, 120);
+    const Rgb other = pointIn("home/shop/card/downbar/shp/head", 0.2f, 0.5f);
+    EXPECT_GT(other.b, other.r) << "the packs tab is dark blue";
+    for (const char* row : {"0", "1", "2", "3"}) insideOf(std::string("home/shop/card/boost/items/") + row);
+}
+
+TEST_P(MenuScreenshotTest, TheClassicMenuLaysItsCoinPacksOverItself) {
+    startIn(0);
+    press("home/mainmenu/menu");
+    steps(200);
+    press("classic/mainmenu/ups/inapp");
+    shoot("classic-packs");
+    const Rgb bonus = insideOf("classic/inapppurchase/card/pack/scroller/group/bonus/bg");
+    EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";
+    EXPECT_LT(bonus.b, 140);
+    const Rgb close = pointIn("classic/inapppurchase/top/pack", 0.25f, 0.5f);
+    EXPECT_GT(close.r, close.g + 80) << "the close button is red";
+}
+
+TEST_P(MenuScreenshotTest, TheRidersPageShowsItsButtonsAndIconBar) {
+    store_.setString("statechars", "1;1;0;0;0;0;0;0;0;0;0;0;");
+    startIn(0);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("celect")});
+    steps(90);
+    shoot("riders");
+    const Rgb selected = pointIn("home/charselect/pricebox/price", 0.12f, 0.5f);
+    EXPECT_GT(selected.r, 200) << "the chosen rider's button is golden";
+    EXPECT_LT(selected.b, 120);
+    insideOf("home/charselect/charbar/ch0");
+    insideOf("home/charselect/card/cswex");
+    press("home/charselect/rh");
+    steps(40);
+    shoot("riders-locked");
+    EXPECT_EQ(rt().world.find("home/charselect/on/name")->get<eng::Text>()->text, "SKULL GIRL");
+    const Rgb select = pointIn("home/charselect/pricebox/price", 0.12f, 0.5f);
+    EXPECT_GT(select.g, select.r + 40) << "an owned rider's button is green";
+}
+
+TEST_P(MenuScreenshotTest, TheOptionsPageShowsItsSwitchesOnAndOff) {
+    store_.setInt("Fx", 1);
+    startIn(0);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("ops")});
+    steps(60);
+    shoot("options");
+    const Rgb music = pointIn("home/options/card/opps/bgon/msc", 0.25f, 0.5f);
+    EXPECT_GT(music.g, music.r + 40) << "music on: a green switch";
+    const Rgb sound = pointIn("home/options/card/opps/bgon/sounds", 0.25f, 0.5f);
+    EXPECT_LT(std::abs(sound.g - sound.r), 40) << "sound off: a grey switch";
+}
+
+TEST_P(MenuScreenshotTest, TheTitleCardFillsTheScreen) {
+    startIn(0, 40);
+    shoot("splash");
+    const Rgb corner = pointIn("home/splash", 0.02f, 0.02f);
+    EXPECT_GT(corner.b, corner.r + 30) << "the card's blue reaches the corner";
+    insideOf("home/splash/logo");
 }
 
 INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, MenuScreenshotTest,

@@ -28,6 +28,7 @@ struct Screen {
     const char* name;
     int scene;
     std::function<void(eng::Runtime&)> reach;
+    int captions = 4;  // at least this many shown
 };
 
 void pressButton(eng::Runtime& rt, const std::string& path) {
@@ -102,6 +103,13 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              homeReady(rt);
              eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
          }},
+        {"shop page boosters", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+             frames(rt, 20);
+             eng::send(rt.world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
+         }},
         {"store dialog", 0,
          [&](eng::Runtime& rt) {
              homeReady(rt);
@@ -124,6 +132,26 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              pressButton(rt, "home/mainmenu/menu");
              frames(rt, 200);
          }},
+        {"riders page", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("celect")});
+             frames(rt, 40);
+             pressButton(rt, "home/charselect/rh");
+         }},
+        {"options page", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("ops")});
+         }},
+        {"title card", 0, [](eng::Runtime&) {}, 1},
+        {"classic coin packs", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/menu");
+             frames(rt, 200);
+             pressButton(rt, "classic/mainmenu/ups/inapp");
+         }},
         {"classic daily task", 0,
          [&](eng::Runtime& rt) {
              homeReady(rt);
@@ -134,7 +162,7 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
     };
     for (const Screen& s : screens)
         for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}})
-            for (int lan = 0; lan < 9; ++lan) EXPECT_GT(checkScreen(s, lan, w, h), 3) << s.name << " shows captions";
+            for (int lan = 0; lan < 9; ++lan) EXPECT_GE(checkScreen(s, lan, w, h), s.captions) << s.name << " shows captions";
 }
 
 }  // namespace

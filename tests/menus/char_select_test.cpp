@@ -7,6 +7,7 @@
 #include "game/menus/carrier_manager.h"
 #include "game/menus/char_select_head.h"
 #include "game/menus/main_char_head.h"
+#include "game/menus/menu_scooter.h"
 #include "game/rider/character_anim_manager.h"
 #include "tests/menus/home_fixture.h"
 
@@ -422,3 +423,68 @@ TEST_F(CharSelect, TheIconBarFillsInWithThePlayersRiderTicked) {
 }
 
 }  // namespace
+
+// The showcase lends its seat to the page: its turntable hides while the
+// page is open, the rider sits in its own pose, and at the close the
+// player's rider comes back in its first outfit.
+TEST_F(CharSelect, TheShowcaseLendsItsSeatAndTakesThePlayersRiderBack) {
+    openWith(kAllOwned, 0, 2);
+    eng::GameObject* turntable = stage("showcase/part1");
+    ASSERT_NE(turntable, nullptr);
+    EXPECT_TRUE(shown(turntable));
+    EXPECT_EQ(values().characterId, 2);
+    const game::MenuScooter::Pose pose2 = game::MenuScooter::pose(2);
+    EXPECT_FLOAT_EQ(showcaseRider()->localEuler().z, pose2.rotation.z);
+
+    openPage();
+    EXPECT_FALSE(shown(turntable));
+    eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x3")});
+    EXPECT_EQ(showcaseRider()->get<game::MainCharHead>()->clotheType, 1);
+    tap("charselect/charbar/ch3");
+    step(30);
+    EXPECT_FLOAT_EQ(showcaseRider()->localEuler().z, game::MenuScooter::pose(3).rotation.z);
+    EXPECT_NE(pose2.rotation.z, game::MenuScooter::pose(3).rotation.z) << "pick riders that lean apart";
+
+    tap("charselect/card/cswex");
+    step(60);
+    EXPECT_TRUE(shown(turntable)) << "the camera's return shows the turntable again";
+    eng::GameObject* rider = showcaseRider();
+    EXPECT_FLOAT_EQ(rider->localEuler().z, pose2.rotation.z);
+    EXPECT_EQ(rider->get<game::MainCharHead>()->clotheType, 0);
+}
+
+// Another scooter on show keeps the rider that sat on the old one.
+TEST_F(CharSelect, TheShowcaseChangesItsScooterAndKeepsItsRider) {
+    openWith(kAllOwned, 0, 5);
+    auto* show = stage("showcase")->get<game::MenuScooter>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->scid, 0);
+    values().scooterId = 2;
+    eng::send(stage("showcase"), eng::Name("ChangeScooter"));
+    step(2);
+    EXPECT_EQ(show->scid, 2);
+    EXPECT_EQ(rt().world.find("stage/showcase/moto")->name(), "moto");
+    ASSERT_NE(showcaseRider(), nullptr);
+    EXPECT_EQ(show->achid, 5);
+    EXPECT_FLOAT_EQ(showcaseRider()->localPosition().y, game::CharacterAnimManager::characterOffset(5).y);
+    // Asking again for the rider on the seat changes nothing.
+    eng::GameObject* before = showcaseRider();
+    eng::send(stage("showcase"), eng::Name("ChangeChar"));
+    EXPECT_EQ(showcaseRider(), before);
+}
+
+// The outfit buttons come in once the page has: for a player's rider with a
+// second outfit only.
+TEST_F(CharSelect, TheOutfitButtonsComeInAfterThePageForRidersWithASecondOutfit) {
+    for (const auto& [rider, outfit] : {std::pair{4, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(rider);
+        openWith(kAllOwned, 0, rider);
+        rt().input.setScreenSize(1280, 720);
+        tap("mainmenu/downer/celect");
+        step(2);
+        EXPECT_FALSE(shown(ui("charselect/clothes"))) << "not while the page comes in";
+        step(30);
+        EXPECT_EQ(shown(ui("charselect/clothes")), outfit);
+        session.reset();
+    }
+}

@@ -2,15 +2,19 @@
 // counters in the player's language, the multiplier repaired to 1, the
 // very tall screen, its buttons to the other scenes and its panels, the
 // launch page once per process and its 4-second check.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/menus/shop_head_manager.h"
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
+#include "game/services/store_service.h"
 #include "platform/local_social_service.h"
+#include "platform/sandbox_store.h"
 #include "tests/menus/home_fixture.h"
 
 namespace {
@@ -331,6 +335,82 @@ TEST_F(ClassicMenu, TheLaunchPageShowsOncePerProcessAndEndsWithinFourSeconds) {
     tap("mainmenu/menu");
     EXPECT_FALSE(shown(part("launch")));
     EXPECT_TRUE(shown(part("mainmenu")));
+}
+
+}  // namespace
+
+namespace {
+
+// As the menu first shows a flash covers it and the menu stands still; when
+// the flash ends the menu's clip runs and the flash is gone. The player's
+// rider heads the menu, its rays out with the head's sound.
+TEST_F(ClassicMenu, TheMenuPopsInAsItsFlashFadesUnderThePlayersRider) {
+    store.setInt("actcharid", 7);
+    openClassic();
+    EXPECT_TRUE(shown(part("shine")));
+    EXPECT_FALSE(part("mainmenu")->get<eng::Animator>()->enabled());
+    const auto ticks = [&] {
+        const auto& h = audio.history();
+        return std::count(h.begin(), h.end(), std::string("ui/bend"));
+    };
+    const auto before = ticks();
+    ASSERT_TRUE(stepUntil([&] { return !shown(part("shine")); }, 60));
+    EXPECT_TRUE(part("mainmenu")->get<eng::Animator>()->enabled());
+    step(2);
+    EXPECT_EQ(ticks(), before + 1) << "the menu pops in with its sound";
+    EXPECT_EQ(sprite(part("mainmenu/head/face")), "chars/face7");
+    step(40);
+    EXPECT_TRUE(shown(part("mainmenu/head/rays")));
+}
+
+}  // namespace
+
+namespace {
+
+// The classic menu's coin packs: the store's prices, a pack bought through
+// the store's dialog granted once with both counters redrawn, a cancelled
+// one granting nothing and saying so; after the menu is gone the home shop
+// page hears the store again.
+TEST_F(ClassicMenu, ItsCoinPacksBuyThroughTheStoreAndGiveTheStoreBackToTheHomeShop) {
+    store.setInt("gold", 100);
+    openClassic();
+    pressClassic("mainmenu/ups/inapp");
+    step(20);
+    ASSERT_TRUE(shown(part("inapppurchase")));
+    EXPECT_EQ(text(part("inapppurchase/card/pack/scroller/group/0/1/head/price")), "0.99");
+    auto& sandbox = *game::sandboxStore(rt());
+
+    pressClassic("inapppurchase/card/pack/scroller/group/0/2");
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.approve();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 50100);
+    EXPECT_EQ(text(part("mainmenu/ups/coin/in")), "50100");
+    EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "50,100") << "the home screen under it too";
+
+    pressClassic("inapppurchase/card/pack/scroller/group/1/3");
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.cancel();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 50100);
+    EXPECT_TRUE(shown(part("inapppurchase/card/pack/notice")));
+
+    pressClassic("inapppurchase/top/pack");
+    step(20);
+    EXPECT_FALSE(shown(part("inapppurchase")));
+    EXPECT_TRUE(shown(part("mainmenu")));
+
+    pressClassic("mainmenu/home");
+    step(2);
+    eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
+    step(30);
+    eng::send(ui("shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("1")});
+    ASSERT_TRUE(sandbox.dialog());
+    sandbox.approve();
+    step(3);
+    EXPECT_EQ(store.getInt("gold"), 75100);
+    EXPECT_EQ(ui("shop/card")->get<game::ShopHeadManager>()->moviehead.get(), ui("shop/card/pack/scroller/group/0/1"))
+        << "the home page shows the grant on its pack";
 }
 
 }  // namespace

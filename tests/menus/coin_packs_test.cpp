@@ -237,6 +237,14 @@ TEST_F(HomeVideo, GiftsFollowTheDaysCountAndTheButtonShowsTheNext) {
     }
     EXPECT_EQ(store.getInt("hgftvdyc"), 5);
     EXPECT_EQ(sprite(ui("mainmenu/right/video/head/maske/g0")), "textures/icons/coin");
+    // Whatever the gift, both pictures and both amounts stand in the same places.
+    for (const char* g : {"g0", "g1"}) {
+        eng::GameObject* picture = ui(std::string("mainmenu/right/video/head/maske/") + g);
+        EXPECT_EQ(picture->localPosition().y, -16) << g;
+        EXPECT_EQ(picture->get<eng::UiRect>()->size.x, 164) << g;
+        EXPECT_EQ(picture->get<eng::UiRect>()->size.y, 202) << g;
+        EXPECT_EQ(picture->child("n")->localPosition().y, -28) << g;
+    }
     // A new day: the count starts again when the button is drawn.
     rt().clock.setLocalNow({2026, 3, 11, 9, 0, 0});
     reopenHome();

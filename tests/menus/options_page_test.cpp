@@ -429,3 +429,31 @@ TEST_F(TenthLanguage, ShowsInTheListAndCanBeChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A launch straight into the scooter or the shop scene has its music too,
+// made once: the home scene and the other scenes add no second one.
+class MusicOfAFirstScene : public HomeFixture {
+protected:
+    void playFrom(int first) {
+        store.setInt("kvbirth", 1);
+        startSession(first);
+        step(3);
+        EXPECT_EQ(countRoots("gamemusic"), 1);
+        EXPECT_EQ(values().theping, 1);
+        load(0);
+        step(200);
+        load(first == 2 ? 3 : 2);
+        step(3);
+        EXPECT_EQ(countRoots("gamemusic"), 1);
+        const auto& loops = audio.loops();
+        EXPECT_EQ(std::count_if(loops.begin(), loops.end(), [](const auto& v) { return v.clip == "music/menu"; }), 1);
+    }
+};
+
+TEST_F(MusicOfAFirstScene, TheScooterScene) { playFrom(2); }
+
+TEST_F(MusicOfAFirstScene, TheShopScene) { playFrom(3); }
+
+}  // namespace

@@ -210,3 +210,41 @@ TEST_F(ScooterScene, TheNextRunRidesTheChosenScooter) {
 }
 
 }  // namespace
+
+// The pizza shop behind the turntable parks the scooter in use at its door
+// and blinks its arrows in turn; a scooter that reaches the centre greets
+// the player (its figure plays "anim1").
+TEST_F(ScooterScene, TheShopParksTheScooterInUseAndTheCentreScooterGreets) {
+    store.setInt("scoud", 2);
+    store.setInt("scs2", 1);
+    open();
+    eng::GameObject* shop = rt().world.findRoot("pizzastore");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->child("mo2"), nullptr) << "the scooter in use stands at the door";
+    EXPECT_EQ(shop->child("mo0"), nullptr);
+    eng::GameObject* left = shop->find("front/sign/l");
+    eng::GameObject* right = shop->find("front/sign/r");
+    bool sawLeft = false, sawRight = false;
+    for (int i = 0; i < 90; ++i) {
+        step();
+        EXPECT_NE(shown(left), shown(right)) << "one arrow at a time, frame " << i;
+        sawLeft = sawLeft || shown(left);
+        sawRight = sawRight || shown(right);
+    }
+    EXPECT_TRUE(sawLeft && sawRight);
+
+    rt().input.pressKey(eng::Key::A);
+    step(22);
+    eng::GameObject* ces1 = row()->child("Ces1");
+    EXPECT_EQ(stateOf(ces1), "anim1") << "scooter 1 greets as it arrives";
+    rt().input.pressKey(eng::Key::A);
+    step(24);
+    rt().input.pressKey(eng::Key::D);
+    step(24);
+    rt().input.pressKey(eng::Key::D);
+    step(24);
+    rt().input.pressKey(eng::Key::D);
+    step(10);
+    EXPECT_EQ(slider().characterId, 3);
+    EXPECT_EQ(stateOf(row()->child("Ces2")), "anim1") << "scooter 2 greeted on the way";
+}

@@ -110,16 +110,22 @@ TEST_F(ShopScene, TheBarsShowTheLevelsAndAVideoRaisesOneLevel) {
     EXPECT_EQ(text(ui("items/boosts/e5/cap")), "Coin Multiplier");
     EXPECT_EQ(litSegments(1), 2);
     EXPECT_EQ(litSegments(3), 5);
-    press("items/boosts/e1/video");
+    // Until a video is loaded the buttons show their waiting sign.
+    EXPECT_TRUE(shown(ui("items/boosts/e1/video/head/load")));
+    EXPECT_FALSE(shown(ui("items/boosts/e1/video/head/click")));
+    step(180);
+    EXPECT_FALSE(shown(ui("items/boosts/e1/video/head/load")));
+    EXPECT_TRUE(shown(ui("items/boosts/e1/video/head/click")));
+    press("items/boosts/e1/video/head/click");
     EXPECT_EQ(shop().powerId, 1);
     rewardedVideo();
     EXPECT_EQ(store.getInt("e1"), 3);
     EXPECT_EQ(litSegments(1), 3);
     // A full bar takes no more videos.
-    press("items/boosts/e3/video");
+    press("items/boosts/e3/video/head/click");
     EXPECT_EQ(shop().powerId, 1);
     // A video closed without its reward grants nothing.
-    press("items/boosts/e2/video");
+    press("items/boosts/e2/video/head/click");
     values().watchState = game::kShopFreeCoin;
     auto& ads = *game::videoController(rt())->get<game::AppMaxRewardAd>();
     ads.onRewardedDismissed(ads.rewardId);
@@ -131,10 +137,11 @@ TEST_F(ShopScene, TheFreeCoinVideosAndTheExchange) {
     store.setInt("shoppage", 1);
     store.setInt("pizza", 5);
     open();
-    press("coins/cards/c2/go");
+    step(180);  // a video is loaded
+    press("coins/cards/c2/go/head/click");
     rewardedVideo();
     EXPECT_EQ(store.getInt("gold"), 1000);
-    press("coins/cards/c1/go");
+    press("coins/cards/c1/go/head/click");
     rewardedVideo();
     EXPECT_EQ(store.getInt("pizza"), 6);
     EXPECT_EQ(text(ui("ups/pizza/txt")), "6");

@@ -4,6 +4,7 @@
 #include "game/core/class_values.h"
 #include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/options_controller.h"
+#include "game/menus/shop_head_manager.h"
 #include "game/runflow/panels.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void ClassicMenuButton::describe(eng::ClassBuilder<ClassicMenuButton>& b) {
     b.field("menu", &ClassicMenuButton::menu);
     b.field("menucam", &ClassicMenuButton::menucam);
     b.field("sead", &ClassicMenuButton::sead);
+    b.field("kvinapp", &ClassicMenuButton::kvinapp);
     b.message<&ClassicMenuButton::SetAction>("SetAction");
 }
 
@@ -27,6 +29,8 @@ void ClassicMenuButton::SetAction() {
             o->menucam = menucam;
             o->sead = sead;
         }
+    if (eng::GameObject* packs = classic->find("inapppurchase/card"))
+        if (auto* s = packs->get<ShopHeadManager>()) s->kvinapp = kvinapp;
     classic->setActive(true);
 }
 

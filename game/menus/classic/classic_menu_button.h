@@ -3,7 +3,8 @@
 // lies over the home screen hides the home's main menu and makes the
 // classic menu from `menu` (it removes itself when it gives the home screen
 // back, on "home" or Escape). Its options page talks to the home's camera
-// and sound switches (`menucam`, `sead`, set in the scene).
+// and sound switches (`menucam`, `sead`, set in the scene), its coin packs
+// to the home's store object (`kvinapp`).
 #include "engine/core/class_info.h"
 #include "engine/core/resource_refs.h"
 
@@ -17,6 +18,7 @@ public:
     eng::PrefabRef menu;
     eng::ObjRef menucam;
     eng::ObjRef sead;
+    eng::ObjRef kvinapp;
 
     void SetAction();
 };

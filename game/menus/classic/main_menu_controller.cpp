@@ -33,6 +33,7 @@ void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.message<&MainMenuController::DailyRewardReady>("DailyRewardReady");
     b.message<&MainMenuController::FreePlay>("FreePlay");
     b.message<&MainMenuController::SetGameMusic>("SetGameMusic");
+    b.message<&MainMenuController::UpdateAssets>("UpdateAssets");
     b.message<&MainMenuController::GetMyGameCenter>("GetMyGameCenter");
     b.message<&MainMenuController::PressedGameCenterBtn>("PressedGameCenterBtn");
 }
@@ -86,11 +87,24 @@ void MainMenuController::PressedButton(const std::string& name) {
     else if (name == "dwex") closePanel("dailyReward");
     else if (name == "achmts") openPanel("achiements");
     else if (name == "acack" || name == "awex") closePanel("achiements");
+    else if (name == "inapp") panels::show(object().child("inapppurchase"));
+    else if (name == "pack") panels::play(object().child("inapppurchase"), "go"_n);
     else if (name == "owex") {
         // The options page's own close button and its Home button.
         panels::hide(object().child("options"));
         GoneOptions();
     }
+}
+
+void MainMenuController::UpdateAssets() {
+    eng::send(object().child("mainmenu"), "SetHaven"_n);
+    eng::send(homeUi, "UpdateAssets"_n);
+}
+
+// The menu waits for the flash to fade before it pops in.
+void MainMenuController::AfterLaunchScene() {
+    showMenu();
+    panels::show(object().child("shine"));
 }
 
 void MainMenuController::showMenu() { panels::show(object().child("mainmenu")); }

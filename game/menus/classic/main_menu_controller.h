@@ -8,6 +8,7 @@
 //   launch                the launch page (LaunchScene), first opening only
 //   mainmenu              MainSceneManager: the counters, captions and the
 //                         three big buttons (mmode, shop, chars)
+//   shine                 the flash as the menu first shows (SetSplashScreen)
 //   get                   the play button (FreePlay)
 //   dailytask options     the panels; each hides "mainmenu" while it shows
 //   topgames              the player's best and the game service (sign in,
@@ -51,12 +52,15 @@ public:
     void GoneDailyTask() { showMenu(); }
     void GoneOptions();
     void GoneTopGames() { showMenu(); }
-    void AfterLaunchScene() { showMenu(); }
+    void AfterLaunchScene();
     void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
     void GetMyGameCenter() { signIn(true); }
     void PressedGameCenterBtn() { signIn(false); }
+    // Coins or pizza changed (a coin pack granted): the menu's counters and
+    // the home screen's under it.
+    void UpdateAssets();
 
 private:
     void showMenu();

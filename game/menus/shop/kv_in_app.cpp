@@ -12,6 +12,7 @@ using namespace eng::literals;
 void KvInApp::describe(eng::ClassBuilder<KvInApp>& b) {
     b.field("shop", &KvInApp::shop);
     b.message<&KvInApp::GetLocalPrices>("GetLocalPrices");
+    b.message<&KvInApp::SetShopPage>("SetShopPage");
     b.message<&KvInApp::BuyGoldProduct1>("BuyGoldProduct1");
     b.message<&KvInApp::BuyGoldProduct2>("BuyGoldProduct2");
     b.message<&KvInApp::BuyGoldProduct3>("BuyGoldProduct3");
@@ -37,6 +38,12 @@ void KvInApp::onDestroy() {
 }
 
 void KvInApp::GetLocalPrices() { storeService(rt()).requestPrices(); }
+
+void KvInApp::SetShopPage(eng::GameObject* page) {
+    if (!page) return;
+    shop = eng::ObjRef(page);
+    if (auto* head = page->get<ShopHeadManager>(); head && !prices_.empty()) head->SetLocalPrices(prices_);
+}
 
 void KvInApp::buy(const char* request) {
     if (const CoinPack* pack = packByRequest(request)) storeService(rt()).purchase(std::string(pack->product));

@@ -32,6 +32,10 @@ public:
     void onDestroy() override;
 
     void GetLocalPrices();
+    // A page of the scene that sells the packs (the home shop page, the
+    // classic menu's coin packs) says it is the one open now: the store's
+    // answers go to it from then on, the prices known so far at once.
+    void SetShopPage(eng::GameObject* page);
     void BuyGoldProduct1() { buy("BuyGoldProduct1"); }
     void BuyGoldProduct2() { buy("BuyGoldProduct2"); }
     void BuyGoldProduct3() { buy("BuyGoldProduct3"); }
