@@ -12,7 +12,8 @@
 //   dailytask options     the panels; each hides "mainmenu" while it shows
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
-// `ButtonHeader` ones. "home" and Escape give the home screen back.
+// `ButtonHeader` ones. "home" gives the home screen back (Escape
+// presses it: BackKey).
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -33,7 +34,6 @@ public:
 
     void start() override;
     void onEnable() override;
-    void update() override;
 
     void PressedMe(const std::string& name);
     void PressedButton(const std::string& name);
