@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "app/session.h"
 #include "engine/ui/ui_elements.h"
@@ -126,6 +127,44 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(boxOf(g).lines, 1);
 }
 
+// A caption that wrapping cannot fit (a long word, too many lines for the
+// height) is drawn smaller until its letters are inside, at half its size at
+// the least; one that fits keeps its size.
+TEST_F(TextLayoutTest, ShrinksWhatWrappingCannotFitDownToHalfItsSize) {
+    std::vector<PlacedGlyph> g;
+    const fe::TextBlock free = lay("Конфиденциальность", {0, 0, 2000, 200}, TextAlign::Center, g);
+    EXPECT_EQ(free.size, 32);
+    const struct {
+        const char* text;
+        eng::Rect box;
+    } kTight[] = {
+        {"Конфиденциальность", {10, 20, free.width * 0.75f, 60}},   // one word too wide
+        {"Potenciador de tiempo", {10, 20, 200, 40}},                // two lines too tall
+        {"ゲームを終了しますか？", {10, 20, 150, 40}},                   // CJK, wraps then shrinks
+    };
+    for (const auto& c : kTight) {
+        SCOPED_TRACE(c.text);
+        const fe::TextBlock b = lay(c.text, c.box, TextAlign::Left, g, game::HanStyle::Japanese);
+        EXPECT_LT(b.size, 32);
+        EXPECT_GE(b.size, 16);
+        const Box ink = boxOf(g);
+        EXPECT_GE(ink.x0, c.box.x - 1);
+        EXPECT_LE(ink.x1, c.box.x + c.box.w + 1);
+        EXPECT_GE(ink.y0, c.box.y - 2);
+        EXPECT_LE(ink.y1, c.box.y + c.box.h + 2);
+    }
+    // Past half its size a caption overflows rather than become unreadable.
+    const fe::TextBlock floor = lay("Конфиденциальность", {0, 0, 40, 60}, TextAlign::Left, g);
+    EXPECT_EQ(floor.size, 16);
+    EXPECT_GT(boxOf(g).x1, 40);
+    // Without wrapping nothing shrinks (the frontend's own overlays).
+    g.clear();
+    const fe::TextBlock overlay =
+        layout_.layout(*cache_, "Конфиденциальность", 32, false, game::HanStyle::Chinese, {0, 0, 40, 60},
+                       TextAlign::Left, false, g);
+    EXPECT_EQ(overlay.size, 32);
+}
+
 TEST_F(TextLayoutTest, ScaledSizesDrawFromAFewGlyphSizes) {
     EXPECT_EQ(fe::TextLayout::drawnSize(20.4f), 20);
     EXPECT_EQ(fe::TextLayout::drawnSize(61), 62);
@@ -162,14 +201,14 @@ public:
     eng::Runtime& rt() { return session_->rt(); }
     const game::TextCatalogue& texts() { return game::gameTexts(rt()); }
 
-    // The object's Text size in screen pixels on a 1280x720 screen: its size
-    // times the scales of the object and its parents up to the canvas, and
-    // the canvas's own scale (a map drawn for a tall screen is smaller there).
-    static float textScale(const eng::GameObject& o) {
+    // The object's Text size in screen pixels on a screen of that size: its
+    // size times the scales of the object and its parents up to the canvas,
+    // and the canvas's own scale (a map drawn for a tall screen is smaller there).
+    static float textScale(const eng::GameObject& o, int w, int h) {
         float scale = 1;
         const eng::GameObject* p = &o;
         for (; p && !p->get<eng::Canvas>(); p = p->parent()) scale *= std::abs(p->localScale().y);
-        if (p) scale *= eng::UiSystem::canvasScale(*p->get<eng::Canvas>(), 1280, 720);
+        if (p) scale *= eng::UiSystem::canvasScale(*p->get<eng::Canvas>(), w, h);
         return scale;
     }
     void eachObject(const std::function<void(eng::GameObject&)>& visit) {
@@ -188,11 +227,11 @@ private:
 // Lays a text out in an object's box in one language: true when its ink
 // stays inside the box, give or take what a letter's overhang (a J), an
 // accent or a descender may reach past a tight box.
-bool fits(fe::TextLayout& layout, fe::GlyphCache& cache, const eng::GameObject& o, const eng::Rect& box,
+bool fits(fe::TextLayout& layout, fe::GlyphCache& cache, const eng::GameObject& o, const eng::Rect& box, float scale,
           std::string_view text, game::HanStyle han, std::string& why) {
     const eng::Text& t = *o.get<eng::Text>();
     std::vector<PlacedGlyph> placed;
-    const float size = t.fontSize * SceneTexts::textScale(o);
+    const float size = t.fontSize * scale;
     layout.layout(cache, std::string(text), size, t.bold, han, box, fe::TextLayout::alignOf(t.align), true, placed);
     const float across = 1 + 0.06f * size, up = 1 + 0.12f * size;
     for (const PlacedGlyph& g : placed)
@@ -205,7 +244,10 @@ bool fits(fe::TextLayout& layout, fe::GlyphCache& cache, const eng::GameObject& 
 }
 
 // Every scene caption (MenuCaption names its key) in every language of
-// data/texts, and the labels the code writes, fit the boxes the scene gives them.
+// data/texts, and the labels the code writes, fit the boxes the scene gives
+// them on a landscape and a portrait screen, drawn smaller where they must
+// be (at half their size at the least); and no text of the template is left
+// out of this check.
 TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
     struct Written {
         int scene;
@@ -248,8 +290,6 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {1, "mause/items/bgon/free/txt", "missionpause.free"},
         {1, "mause/items/btns/mesume/txt", "missionpause.resume"},
         {1, "mause/items/btns/home/txt", "missionpause.home"},
-        {1, "mause/items/bgon/mssns", "mission.goal.2"},
-        {1, "mause/items/bgon/mssns", "mission.goal.5"},
         {1, "mssnsuccess/items/bgon/capbg/cap", "missionsuccess.caption"},
         {1, "mssnsuccess/items/bgon/bar/in", "missionoutcome.score"},
         {1, "mssnsuccess/items/btns/next/txt", "missionsuccess.next"},
@@ -266,20 +306,62 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {4, "mission/items/btns/play/txt", "missionmap.play"},
         {4, "mission/items/btns/mack/txt", "missionmap.back"},
         {4, "mission/items/bgon/capbg/cap", "missionmap.caption"},
+        {2, "canvas/title", "scooters.title"},
+        {2, "canvas/left/wrnng/txt", "scooters.notenough"},
+        {2, "canvas/downs/home/txt", "scooters.home"},
+        {2, "canvas/downs/boost/txt", "scooters.boosts"},
+        {3, "shopscene/downs/boost/txt", "shopscene.boost"},
+        {3, "shopscene/downs/home/txt", "shopscene.home"},
+        {3, "shopscene/downs/coins/txt", "shopscene.coins"},
+        {3, "shopscene/downs/shop/txt", "shopscene.store"},
+        {3, "shopscene/items/bg/cap/txt", "shopscene.boost"},
+        {3, "shopscene/coins/bg/cap/txt", "shopscene.coinstitle"},
+        {3, "shopscene/shop/bg/cap/txt", "shopscene.store"},
+        {3, "shopscene/items/boosts/e1/cap", "shopscene.magnet"},
+        {3, "shopscene/items/boosts/e2/cap", "shopscene.shield"},
+        {3, "shopscene/items/boosts/e3/cap", "shopscene.clock"},
+        {3, "shopscene/items/boosts/e4/cap", "shopscene.scoremultiplier"},
+        {3, "shopscene/items/boosts/e5/cap", "shopscene.coinmultiplier"},
+        {0, "options/card/opps/bgon/qlty/txt", "options.quality"},
+        {0, "options/card/opps/bgon/qlty/in", "options.quality.auto"},
+        {0, "options/card/opps/bgon/qlty/in", "options.quality.high"},
+        {0, "options/card/opps/bgon/qlty/in", "options.quality.low"},
+        {0, "charselect/pricebox/price/sec", "riders.select"},
+        {0, "charselect/pricebox/price/sec", "riders.selected"},
+        {0, "shop/card/pack/notice/txt", "shop.buycancel"},
+        {0, "shop/card/pack/notice/txt", "shop.buyfail"},
+        {0, "profilenotice/strip/line", "notice.unsaved"},
+        {0, "profilenotice/strip/line", "notice.moved"},
+        {0, "profilenotice/strip/line", "notice.restored"},
+        {1, "pause/items/tap", "run.taptoplay"},
+        {1, "pause/items/bg/opts/on/mfx/head/state", "pause.switch.on"},
+        {2, "canvas/left/price/txt", "scooters.select"},
+        {2, "canvas/left/price/txt", "scooters.selected"},
     };
+    // Texts of screens made while the game runs, laid out by MenuTextFit on
+    // the screens themselves: the classic main menu and its daily task.
+    const std::set<std::string> kOnLiveScreens = {"classic.score", "classic.dailytask", "classic.options",
+                                                  "classic.wordhint"};
     int checked = 0;
-    for (int scene : {0, 1, 4}) {
+    std::set<std::string> laidOut;
+    for (int scene : {0, 1, 2, 3, 4}) {
         SceneTexts s(scene);
         const game::TextCatalogue& t = s.texts();
         const auto check = [&](const eng::GameObject& o, int row, const std::string& what) {
-            const eng::Rect box = s.rt().ui.rectOf(o, 1280, 720);
-            for (int lan = 0; lan < t.languageCount(); ++lan) {
-                ++checked;
-                const std::string_view text = t.text(row, lan);
-                std::string why;
-                EXPECT_TRUE(fits(layout_, *cache_, o, box, text, t.language(lan).han, why))
-                    << what << " in " << t.language(lan).code << ": \"" << text << "\" does not fit its "
-                    << box.w << "x" << box.h << " box at size " << o.get<eng::Text>()->fontSize << " (" << why << ")";
+            ASSERT_GE(row, 0) << what;
+            laidOut.insert(t.key(row));
+            for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+                const eng::Rect box = s.rt().ui.rectOf(o, w, h);
+                const float scale = SceneTexts::textScale(o, w, h);
+                for (int lan = 0; lan < t.languageCount(); ++lan) {
+                    ++checked;
+                    const std::string_view text = t.text(row, lan);
+                    std::string why;
+                    EXPECT_TRUE(fits(layout_, *cache_, o, box, scale, text, t.language(lan).han, why))
+                        << what << " in " << t.language(lan).code << " on " << w << "x" << h << ": \"" << text
+                        << "\" does not fit its " << box.w << "x" << box.h << " box at size "
+                        << o.get<eng::Text>()->fontSize * scale << " (" << why << ")";
+                }
             }
         };
         s.eachObject([&](eng::GameObject& o) {
@@ -287,13 +369,24 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         });
         for (const Written& w : kWritten) {
             if (w.scene != scene) continue;
-            const eng::GameObject* o = nullptr;
-            s.eachObject([&](eng::GameObject& under) {
+            const eng::GameObject* o = s.rt().world.find(w.path);
+            if (!o) s.eachObject([&](eng::GameObject& under) {
                 if (!o) o = under.find(w.path);
             });
             ASSERT_NE(o, nullptr) << w.path;
             ASSERT_NE(o->get<eng::Text>(), nullptr) << w.path;
             check(*o, t.row(w.key), std::string(w.key) + " (" + w.path + ")");
+        }
+        // Each rider's name under the riders page's showcase, each goal on the mission pause panel.
+        if (scene == 0) {
+            const eng::GameObject* name = s.rt().world.find("home/charselect/on/name");
+            ASSERT_NE(name, nullptr);
+            for (int r = 0; r < 12; ++r) check(*name, t.row("riders.name." + std::to_string(r)), "riders.name");
+        }
+        if (scene == 1) {
+            const eng::GameObject* goal = s.rt().world.find("hud/mause/items/bgon/mssns");
+            ASSERT_NE(goal, nullptr);
+            for (int g = 1; g <= 9; ++g) check(*goal, t.row("mission.goal." + std::to_string(g)), "mission.goal");
         }
         // The goal of each mission on the map's panel.
         if (scene == 4) {
@@ -305,7 +398,13 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
             }
         }
     }
-    EXPECT_GT(checked, 9 * 40);
+    EXPECT_GT(checked, 2 * 9 * 40);
+    std::string missing;
+    SceneTexts home(0);
+    const game::TextCatalogue& texts = home.texts();
+    for (int row = 0; row < texts.rowCount(); ++row)
+        if (!laidOut.count(texts.key(row)) && !kOnLiveScreens.count(texts.key(row))) missing += " " + texts.key(row);
+    EXPECT_EQ(missing, "") << "texts no box of this test lays out";
 }
 
 }  // namespace
