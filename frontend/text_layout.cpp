@@ -40,7 +40,7 @@ void TextLayout::breakLines(float maxWidth, float scale) {
         for (; i < glyphs_.size(); ++i) {
             const Item& it = glyphs_[i];
             if (it.cp == '\n') break;
-            const float advance = it.glyph.advance * scale;
+            const float advance = it.advance * scale;
             if (it.cp == ' ') {
                 lastBreak = i;
                 widthAtBreak = pen;
@@ -80,7 +80,14 @@ TextBlock TextLayout::measure(GlyphCache& cache, const std::string& text, float 
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
         if (cp == '\r') continue;
-        glyphs_.push_back({cp, cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, han)});
+        const CachedGlyph g = cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, han);
+        glyphs_.push_back({cp, g, static_cast<float>(g.advance)});
+    }
+    for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {
+        Item& a = glyphs_[i];
+        const Item& b = glyphs_[i + 1];
+        if (a.glyph.face >= 0 && a.glyph.face == b.glyph.face)
+            a.advance += cache.fonts().kerning(a.glyph.face, px, a.cp, b.cp);
     }
     breakLines(wrapWidth, scale_);
 
@@ -148,11 +155,12 @@ void TextLayout::place(const eng::Rect& rect, TextAlign align, const TextBlock& 
         for (std::size_t k = l.begin; k < l.end; ++k) {
             const CachedGlyph& g = glyphs_[k].glyph;
             if (g.page >= 0) {
-                const float x0 = pen + g.left * scale;
+                // Kerned pens fall between pixels: an unscaled glyph still lands on whole ones.
+                const float x0 = snap ? std::round(pen + static_cast<float>(g.left)) : pen + g.left * scale;
                 const float y1 = baseline + g.top * scale;
                 out.push_back({x0, y1 - g.height * scale, x0 + g.width * scale, y1, g.u0, g.v1, g.u1, g.v0, g.page});
             }
-            pen += g.advance * scale;
+            pen += glyphs_[k].advance * scale;
         }
         top -= l.lineSkip * scale;
     }

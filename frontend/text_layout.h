@@ -6,7 +6,7 @@
 // rectangle (a long word, too many lines) is drawn smaller until it fits,
 // down to half its size. Sizes are drawn at a few fixed pixel sizes and
 // scaled, so an animated caption does not fill the glyph atlas with every
-// size between.
+// size between. Letter pairs of one face are kerned as the font says.
 #include <string>
 #include <vector>
 
@@ -53,6 +53,7 @@ private:
     struct Item {
         char32_t cp;
         CachedGlyph glyph;
+        float advance;  // the glyph's advance and its kerning with the next one, in glyph pixels
     };
     void breakLines(float maxWidth, float scale);
     TextBlock measure(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,

@@ -165,6 +165,31 @@ TEST_F(TextLayoutTest, ShrinksWhatWrappingCannotFitDownToHalfItsSize) {
     EXPECT_EQ(overlay.size, 32);
 }
 
+// Letter pairs the font kerns sit closer than their advances: "AV" and
+// "To" tuck in, "HH" does not move; pairs across two faces are not kerned.
+TEST_F(TextLayoutTest, KernsLetterPairsAsTheFontSays) {
+    const int latin = fonts_->faceFor('A', game::HanStyle::Chinese, false);
+    ASSERT_GE(latin, 0);
+    EXPECT_LT(fonts_->kerning(latin, 32, 'A', 'V'), -0.5f);
+    EXPECT_LT(fonts_->kerning(latin, 32, 'T', 'o'), -0.5f);
+    EXPECT_EQ(fonts_->kerning(latin, 32, 'H', 'H'), 0);
+    EXPECT_NEAR(fonts_->kerning(latin, 64, 'A', 'V'), 2 * fonts_->kerning(latin, 32, 'A', 'V'), 0.2f);
+
+    std::vector<PlacedGlyph> g;
+    const float a = lay("A", {0, 0, 1000, 100}, TextAlign::Left, g).width;
+    const float v = lay("V", {0, 0, 1000, 100}, TextAlign::Left, g).width;
+    const float av = lay("AVAV", {0, 0, 1000, 100}, TextAlign::Left, g).width;
+    EXPECT_LT(av, 2 * (a + v) - 3 * 0.5f);
+    // The glyphs are placed as measured: V starts before A's advance ends.
+    ASSERT_EQ(g.size(), 4u);
+    const float vAlone = [&] {
+        std::vector<PlacedGlyph> one;
+        lay("V", {0, 0, 1000, 100}, TextAlign::Left, one);
+        return one[0].x0;
+    }();
+    EXPECT_LT(g[1].x0 - vAlone, a - 0.5f);
+}
+
 TEST_F(TextLayoutTest, ScaledSizesDrawFromAFewGlyphSizes) {
     EXPECT_EQ(fe::TextLayout::drawnSize(20.4f), 20);
     EXPECT_EQ(fe::TextLayout::drawnSize(61), 62);
