@@ -253,10 +253,10 @@ private:
 // stays inside the box, give or take what a letter's overhang (a J), an
 // accent or a descender may reach past a tight box.
 bool fits(fe::TextLayout& layout, fe::GlyphCache& cache, const eng::GameObject& o, const eng::Rect& box, float scale,
-          std::string_view text, game::HanStyle han, std::string& why) {
+          float fontSize, std::string_view text, game::HanStyle han, std::string& why) {
     const eng::Text& t = *o.get<eng::Text>();
     std::vector<PlacedGlyph> placed;
-    const float size = t.fontSize * scale;
+    const float size = (fontSize > 0 ? fontSize : t.fontSize) * scale;
     layout.layout(cache, std::string(text), size, t.bold, han, box, fe::TextLayout::alignOf(t.align), true, placed);
     const float across = 1 + 0.06f * size, up = 1 + 0.12f * size;
     for (const PlacedGlyph& g : placed)
@@ -278,6 +278,7 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         int scene;
         const char* path;
         const char* key;
+        float size = 0;  // the size the code gives it, when not the scene's
     };
     // Labels whose text the code writes when their screen opens.
     const Written kWritten[] = {
@@ -362,6 +363,7 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {1, "pause/items/bg/opts/on/mfx/head/state", "pause.switch.on"},
         {2, "canvas/left/price/txt", "scooters.select"},
         {2, "canvas/left/price/txt", "scooters.selected"},
+        {0, "shop/card/pack/scroller/group/bonus/bg/price", "shop.sold", 48},
     };
     // Texts of screens made while the game runs, laid out by MenuTextFit on
     // the screens themselves: the classic main menu and its daily task.
@@ -372,7 +374,7 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
     for (int scene : {0, 1, 2, 3, 4}) {
         SceneTexts s(scene);
         const game::TextCatalogue& t = s.texts();
-        const auto check = [&](const eng::GameObject& o, int row, const std::string& what) {
+        const auto check = [&](const eng::GameObject& o, int row, const std::string& what, float size = 0) {
             ASSERT_GE(row, 0) << what;
             laidOut.insert(t.key(row));
             for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
@@ -382,10 +384,10 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
                     ++checked;
                     const std::string_view text = t.text(row, lan);
                     std::string why;
-                    EXPECT_TRUE(fits(layout_, *cache_, o, box, scale, text, t.language(lan).han, why))
+                    EXPECT_TRUE(fits(layout_, *cache_, o, box, scale, size, text, t.language(lan).han, why))
                         << what << " in " << t.language(lan).code << " on " << w << "x" << h << ": \"" << text
                         << "\" does not fit its " << box.w << "x" << box.h << " box at size "
-                        << o.get<eng::Text>()->fontSize * scale << " (" << why << ")";
+                        << (size > 0 ? size : o.get<eng::Text>()->fontSize) * scale << " (" << why << ")";
                 }
             }
         };
@@ -400,7 +402,7 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
             });
             ASSERT_NE(o, nullptr) << w.path;
             ASSERT_NE(o->get<eng::Text>(), nullptr) << w.path;
-            check(*o, t.row(w.key), std::string(w.key) + " (" + w.path + ")");
+            check(*o, t.row(w.key), std::string(w.key) + " (" + w.path + ")", w.size);
         }
         // Each rider's name under the riders page's showcase, each goal on the mission pause panel.
         if (scene == 0) {
