@@ -293,7 +293,7 @@ TEST_P(OfferTexts, InThePlayersLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, OfferTexts,
                          ::testing::Values(TextCase{0, "Continue ?", "Free"}, TextCase{1, "Devam ?", "Bedava"},
-                                           TextCase{2, "Fortsetzen ?", "Gratis"},
+                                           TextCase{2, "Fortsetzen ?", "Kostenlos"},
                                            TextCase{6, "继续 ?", "免费"}, TextCase{8, "계속 ?", "무료"},
                                            TextCase{9, "Continue ?", "Free"}, TextCase{-1, "Continue ?", "Free"}));
 
