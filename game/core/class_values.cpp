@@ -23,6 +23,7 @@ const std::vector<ClassValues::Entry>& ClassValues::table() {
         {"musicState", &ClassValues::musicState},
         {"shopSceneVideo", &ClassValues::shopSceneVideo},
         {"launchState", &ClassValues::launchState},
+        {"classicGameCenterState", &ClassValues::classicGameCenterState},
         {"bonusVideo", &ClassValues::bonusVideo},
         {"barState", &ClassValues::barState},
         {"magCount", &ClassValues::magCount},

@@ -69,6 +69,7 @@ struct ClassValues {
     int shopSceneVideo = 0;  // 4 when the shop scene's video upgrade was rewarded
     // Classic main menu and start-up.
     int launchState = 0;      // 1 once the launch page has ended in this process
+    int classicGameCenterState = 0;  // the classic menu's last sign-in: 1 succeeded, -1 failed
     // Video ads.
     int videoAdReady = 0;
     int interVideoLoad = 0;

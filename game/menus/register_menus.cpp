@@ -15,10 +15,11 @@
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
 #include "game/menus/classic/classic_menu_button.h"
-#include "game/menus/classic/daily_task_head.h"
+#include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/launch_scene.h"
 #include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/menus/classic/top_games_head.h"
 #include "game/menus/down_cnvs_manager.h"
 #include "game/menus/home_sfx_vol.h"
 #include "game/menus/home_showcase.h"
@@ -73,7 +74,8 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<MainSceneManager>();
     r.add<LaunchScene>();
     r.add<ClassicMenuButton>();
-    r.add<DailyTaskHead>();
+    r.add<DailyTaskManager>();
+    r.add<TopGamesHead>();
     r.add<SfxVol>();
     r.add<SplashScene>();
     r.add<MainCharHead>();

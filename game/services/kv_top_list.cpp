@@ -36,8 +36,12 @@ void KvTopList::GetMyGameCenter() {
     if (v.gameCenterState != kNotStarted) return;  // sign-in is tried once a process
     v.gameCenterState = kSigningIn;
     ClassValues* pv = &v;
-    socialService(rt()).authenticate([pv](bool ok) {
-        if (ok) pv->gameCenterState = kSignedIn;
+    eng::Runtime* r = &rt();
+    socialService(rt()).authenticate([pv, r](bool ok) {
+        if (!ok) return;
+        pv->gameCenterState = kSignedIn;
+        // Mission progress whose report failed in an earlier launch goes now.
+        reportMissionAchievements(*r);
     });
 }
 

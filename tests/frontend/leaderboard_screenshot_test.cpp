@@ -6,24 +6,9 @@
 // its rectangle in each of the nine languages.
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "app/session.h"
-#include "engine/store/memory_store.h"
-#include "engine/ui/ui_elements.h"
-#include "frontend/font_chain.h"
-#include "frontend/frontend.h"
-#include "frontend/glyph_cache.h"
-#include "frontend/png_file.h"
-#include "frontend/text_layout.h"
-#include "frontend_test_support.h"
-#include "game/core/language.h"
-#include "game/core/text_catalogue.h"
-#include "tests/support/temp_dir.h"
+#include "session_shot.h"
 
 namespace {
 
@@ -43,39 +28,22 @@ const Shot kShots[] = {
 class LeaderboardShot : public ::testing::TestWithParam<Shot> {
 protected:
     void SetUp() override {
-        fetest::useHeadlessSdl();
         const Shot& s = GetParam();
-        fe::FrontendOptions o;
-        o.width = s.width;
-        o.height = s.height;
-        o.frames = 1;
-        file_ = dir_.file("shot.png");
-        o.screenshot = file_;
-        std::string error;
-        frontend_ = fe::Frontend::create(o, error);
-        ASSERT_TRUE(frontend_) << error;
         // Three runs on the board, saved out of order, and a record to report.
         store_.setInt("lan", s.lan);
         store_.setString("lclbrds", "CgkIlrnd0rEQEAIQAQ\t900\t2026-03-01\tROBO\n"
                                     "CgkIlrnd0rEQEAIQAQ\t48250\t2026-03-09\tDRAGON BOY\n"
                                     "CgkIlrnd0rEQEAIQAQ\t12000\t2026-03-05\tNINJA GIRL\n");
-        app::SessionConfig sc;
-        sc.dataDir = fetest::gameData();
-        sc.store = &store_;
-        sc.firstScene = 0;
-        sc.audio = frontend_->audio();
-        session_ = app::Session::create(sc, error);
-        ASSERT_TRUE(session_) << error;
+        ASSERT_NO_FATAL_FAILURE(shot_.open(s.width, s.height, store_, 0));
         eng::LocalDateTime now;
         ASSERT_TRUE(eng::LocalDateTime::parse("2026-03-10 18:30:00", now));
         rt().clock.setLocalNow(now);
-        rt().input.setScreenSize(s.width, s.height);
         for (int i = 0; i < 260; ++i) rt().step();  // the title card, then the main menu
         store_.setInt("record", 48250);
         store_.setInt("scrwrnng", 1);  // the score notice was seen: Ranks opens the board at once
     }
 
-    eng::Runtime& rt() { return session_->rt(); }
+    eng::Runtime& rt() { return shot_.rt(); }
     eng::GameObject* home(const std::string& path) { return rt().world.findRoot("home")->find(path); }
     eng::GameObject* page() { return rt().world.findRoot("social")->find("board"); }
     eng::GameObject* board(const std::string& path) { return rt().world.findRoot("social")->find("board/card/" + path); }
@@ -88,60 +56,15 @@ protected:
         for (int i = 0; i < 40; ++i) rt().step();
     }
 
-    // Draws the moment and keeps the picture beside the test's output.
-    void shoot(const std::string& page) {
-        std::filesystem::remove(file_);
-        ASSERT_EQ(frontend_->run(rt()), 0);
-        std::string error;
-        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        std::filesystem::copy_file(file_, ::testing::TempDir() + "/lanerider-" + page + "-" + GetParam().name + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    // The page's dark blue card fills most of the middle of the picture
-    // (the home screen behind it is sky, houses and road).
-    void expectCardInTheMiddle() {
-        int dark = 0, all = 0;
-        for (int y = shot_.height * 2 / 5; y < shot_.height * 3 / 5; ++y)
-            for (int x = shot_.width / 5; x < shot_.width * 4 / 5; ++x, ++all) {
-                const std::uint8_t* p = shot_.at(x, y);
-                dark += p[0] < 90 && p[1] < 110 && p[2] > p[0] + 15;
-            }
-        EXPECT_GT(dark, all * 3 / 10) << dark << " of " << all << " pixels in the middle are the card's";
-    }
-
-    // Every shown caption below the page, laid out as the renderer does, is
-    // no wider and no taller than its rectangle.
+    void shoot(const std::string& page) { shot_.shoot(page + "-" + GetParam().name); }
+    void expectCardInTheMiddle() { shot_.expectCardInTheMiddle(); }
+    // At least a title, a close and three rows.
     void expectCaptionsFit(const std::string& page) {
-        std::string error;
-        fe::FontChain fonts;
-        ASSERT_TRUE(fonts.open({}, error)) << error;
-        fe::GlyphCache cache(fonts);
-        fe::TextLayout layout;
-        std::vector<eng::UiItem> items;
-        rt().ui.layout(rt().world, GetParam().width, GetParam().height, items);
-        const std::string root = rt().world.findRoot("social")->find(page)->path();
-        const game::HanStyle han = game::gameTexts(rt()).language(GetParam().lan).han;
-        int checked = 0;
-        for (const eng::UiItem& item : items) {
-            const auto* t = item.object->get<eng::Text>();
-            if (!t || t->text.empty() || item.object->path().rfind(root, 0) != 0) continue;
-            std::vector<fe::PlacedGlyph> glyphs;
-            const fe::TextBlock b = layout.layout(cache, t->text, t->fontSize * item.scale, t->bold, han,
-                                                  item.rect, fe::TextLayout::alignOf(t->align), true, glyphs);
-            EXPECT_LE(b.width, item.rect.w + 1) << item.object->path() << " \"" << t->text << "\"";
-            EXPECT_LE(b.height, item.rect.h + 2) << item.object->path() << " \"" << t->text << "\"";
-            ++checked;
-        }
-        EXPECT_GE(checked, 13) << "captions of " << page;  // at least a title, a close and three rows
+        shot_.expectCaptionsFit(rt().world.findRoot("social")->find(page), GetParam().lan, 13);
     }
 
-    lrtest::TempDir dir_;
-    std::string file_;
     eng::MemoryStore store_;
-    std::unique_ptr<fe::Frontend> frontend_;
-    std::unique_ptr<app::Session> session_;
-    fe::Bitmap shot_;
+    fetest::SessionShot shot_;
 };
 
 TEST_P(LeaderboardShot, RanksOpensTheBoardWithTheRunsBestFirst) {
@@ -184,12 +107,25 @@ TEST_P(LeaderboardShot, TheAchievementsPageOpensTheServicesAchievements) {
     expectCaptionsFit("achs");
 }
 
+// The classic menu's top games panel: the best, the sign-in's answer, and
+// its leaderboard button, which opens the same page.
+TEST_P(LeaderboardShot, TheClassicMenusTopGamesPanelSignsInAndOpensTheBoard) {
+    eng::GameObject* classic = fetest::openClassicMenu(rt());
+    ASSERT_NE(classic, nullptr);
+    classic->find("mainmenu/ups/lead")->get<eng::Button>()->press();
+    for (int i = 0; i < 40; ++i) rt().step();
+    classic->find("topgames/card/board")->get<eng::Button>()->press();
+    for (int i = 0; i < 3; ++i) rt().step();
+    EXPECT_EQ(classic->find("topgames/card/best/in")->get<eng::Text>()->text, "48,250");
+    EXPECT_TRUE(page()->activeInHierarchy()) << "signed in, the leaderboard opens";
+    board("close")->get<eng::Button>()->press();
+    for (int i = 0; i < 3; ++i) rt().step();
+    shoot("topgames");
+    expectCardInTheMiddle();
+    shot_.expectCaptionsFit(classic->child("topgames"), GetParam().lan, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardShot, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<Shot>& i) {
-                             std::string n = i.param.name;
-                             for (char& c : n)
-                                 if (c == '-') c = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<Shot>& i) { return fetest::testName(i.param.name); });
 
 }  // namespace

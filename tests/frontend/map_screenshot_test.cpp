@@ -6,15 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/session.h"
-#include "engine/store/memory_store.h"
-#include "frontend/frontend.h"
-#include "frontend/png_file.h"
-#include "frontend_test_support.h"
-#include "tests/support/temp_dir.h"
+#include "session_shot.h"
 
 namespace {
 
@@ -30,40 +24,17 @@ std::string nameOf(const Shot& s) {
 class MapScreenshot : public ::testing::TestWithParam<Shot> {
 protected:
     void SetUp() override {
-        fetest::useHeadlessSdl();
         const Shot& s = GetParam();
-        fe::FrontendOptions o;
-        o.width = s.width;
-        o.height = s.height;
-        o.frames = 1;
-        file_ = dir_.file("map.png");
-        o.screenshot = file_;
-        std::string error;
-        frontend_ = fe::Frontend::create(o, error);
-        ASSERT_TRUE(frontend_) << error;
         store_.setInt("mm", s.mm);
         store_.setInt("mssnhand", 1);
-        app::SessionConfig sc;
-        sc.dataDir = fetest::gameData();
-        sc.store = &store_;
-        sc.firstScene = 4;
-        sc.audio = frontend_->audio();
-        session_ = app::Session::create(sc, error);
-        ASSERT_TRUE(session_) << error;
-        rt().input.setScreenSize(s.width, s.height);
+        ASSERT_NO_FATAL_FAILURE(session_.open(s.width, s.height, store_, 4));
         rt().requestScene(4);  // laid out again for this screen
         rt().step();
     }
 
-    eng::Runtime& rt() { return session_->rt(); }
+    eng::Runtime& rt() { return session_.rt(); }
 
-    void shoot() {
-        ASSERT_EQ(frontend_->run(rt()), 0);
-        std::string error;
-        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        std::filesystem::copy_file(file_, ::testing::TempDir() + "/lanerider-map-" + nameOf(GetParam()) + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    void shoot() { session_.shoot("map-" + nameOf(GetParam())); }
 
     eng::GameObject* stop(int i) {
         for (eng::GameObject* g : rt().world.findRoot("map")->child("items")->children())
@@ -80,17 +51,13 @@ protected:
         const int yUp = static_cast<int>(rect.y + rect.h * 0.5f);
         const int bar = static_cast<int>(s.height * 120.0f / 1280.0f);
         if (x < 0 || x >= s.width || yUp < bar || yUp >= s.height - bar) return false;
-        const std::uint8_t* p = shot_.at(x, s.height - 1 - yUp);
+        const std::uint8_t* p = session_.picture().at(x, s.height - 1 - yUp);
         r = p[0], g = p[1], b = p[2];
         return true;
     }
 
-    lrtest::TempDir dir_;
-    std::string file_;
-    std::unique_ptr<fe::Frontend> frontend_;
     eng::MemoryStore store_;
-    std::unique_ptr<app::Session> session_;
-    fe::Bitmap shot_;
+    fetest::SessionShot session_;
 };
 
 TEST_P(MapScreenshot, TheStopsShowTheProgress) {

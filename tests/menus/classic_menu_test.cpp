@@ -3,13 +3,19 @@
 // very tall screen, its buttons to the other scenes and its panels, the
 // launch page once per process and its 4-second check.
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
+#include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/main_scene_manager.h"
+#include "game/services/social_ids.h"
+#include "game/services/social_reports.h"
+#include "platform/local_social_service.h"
 #include "tests/menus/home_fixture.h"
 
 namespace {
 
+using game::DailyTaskManager;
 using menustest::HomeFixture;
 
 class ClassicMenu : public HomeFixture {
@@ -113,10 +119,7 @@ TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
     pressClassic("mainmenu/ups/daily");
     EXPECT_FALSE(shown(part("mainmenu")));
     EXPECT_TRUE(shown(part("dailytask")));
-    // The home screen chose today's word as it opened.
-    ASSERT_FALSE(store.getString("wordofday").empty());
-    EXPECT_EQ(text(part("dailytask/card/word")), store.getString("wordofday"));
-    pressClassic("dailytask/card/dack");
+    pressClassic("dailytask/items/btns/dack");
     step(30);
     EXPECT_FALSE(shown(part("dailytask")));
     EXPECT_TRUE(shown(part("mainmenu")));
@@ -125,6 +128,190 @@ TEST_F(ClassicMenu, ThePanelsHideTheMenuWhileTheyShow) {
     step();
     EXPECT_EQ(countRoots("classic"), 0) << "the menu is made afresh each time";
     EXPECT_TRUE(shown(ui("mainmenu")));
+}
+
+// Today's word in letter pictures, its collected letters on the collected
+// slot, laid out by its length; tomorrow's word (after the last, the first);
+// the countdown to midnight, written again every 61st frame.
+TEST_F(ClassicMenu, TheDailyTaskShowsTodaysLettersTheCountdownAndTomorrowsWord) {
+    const struct {
+        const char* word;
+        int wordid;
+        int useword;
+        std::vector<float> xs;
+        const char* tomorrow;
+    } cases[] = {{"BIKE", 4, 1, {-150, -50, 50, 150}, "ARCADE"},
+                 {"SUPER", 0, 3, {-200, -100, 0, 100, 200}, "SCOTER"},
+                 {"SCOTER", 1, 6, {-250, -150, -50, 50, 150, 250}, "JULY"},
+                 {"PIANO", 29, 0, {-200, -100, 0, 100, 200}, "SUPER"}};
+    openClassic();
+    eng::LocalDateTime t;
+    ASSERT_TRUE(eng::LocalDateTime::parse("2026-04-10 23:59:59", t));
+    const auto code = [](const char* w, int i) { return std::to_string(w[i] - 'A'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        store.setString("wordofday", c.word);
+        store.setInt("wordid", c.wordid);
+        store.setInt("useword", c.useword);
+        rt().clock.setLocalNow(t);
+        pressClassic("mainmenu/ups/daily");
+        const int letters = static_cast<int>(std::string(c.word).size());
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* slot = part("dailytask/items/bgon/word/" + std::to_string(i));
+            ASSERT_EQ(shown(slot), i < letters) << i;
+            if (i >= letters) continue;
+            EXPECT_EQ(slot->localPosition().x, c.xs[static_cast<std::size_t>(i)]) << i;
+            const bool collected = i < c.useword;
+            EXPECT_EQ(sprite(slot), collected ? "task/slotok" : "task/slot") << i;
+            EXPECT_EQ(sprite(slot->child("in")),
+                      std::string(collected ? "textures/task/foc/" : "textures/task/unfoc/") + code(c.word, i))
+                << i;
+        }
+        const int next = static_cast<int>(std::string(c.tomorrow).size());
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* slot = part("dailytask/items/bgon/toword/" + std::to_string(i));
+            ASSERT_EQ(shown(slot), i < next) << i;
+            if (i < next) {
+                EXPECT_EQ(sprite(slot->child("in")), "textures/task/unfoc/" + code(c.tomorrow, i)) << i;
+            }
+        }
+        EXPECT_EQ(text(part("dailytask/items/bgon/time/in")), "00 : 00 : 01");
+        EXPECT_EQ(text(part("dailytask/items/bgon/rew/in")), "1,000") << "the word page's first slot";
+        pressClassic("dailytask/items/btns/dack");
+        step(30);
+        ASSERT_TRUE(shown(part("mainmenu")));
+    }
+    rt().clock.setLocalNow(t);
+    pressClassic("mainmenu/ups/daily");
+    step(DailyTaskManager::kClockEvery);
+    EXPECT_EQ(text(part("dailytask/items/bgon/time/in")), "24 : 00 : 00");
+}
+
+TEST_F(ClassicMenu, TheTopGamesAchievementsAndDailyPanelsOpenAndGiveTheMenuBack) {
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* close;
+    } cases[] = {{"mainmenu/ups/lead", "topgames", "topgames/card/tack"},
+                 {"mainmenu/ups/achmts", "achiements", "achiements/card/awex"},
+                 {"mainmenu/ups/dron", "dailyReward", "dailyReward/card/dwex"}};
+    openClassic();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        pressClassic(c.button);
+        step(30);
+        EXPECT_FALSE(shown(part("mainmenu")));
+        EXPECT_TRUE(shown(part(c.panel)));
+        pressClassic(c.close);
+        step(30);
+        EXPECT_FALSE(shown(part(c.panel)));
+        EXPECT_TRUE(shown(part("mainmenu")));
+    }
+}
+
+// A new player has day 1 of the calendar to take: the daily button's badge
+// shows it, the classic daily pages pay it once, and the badge goes.
+TEST_F(ClassicMenu, TheDailyButtonsBadgeShowsExactlyWhileADayWaits) {
+    openClassic();
+    EXPECT_TRUE(shown(part("mainmenu/ups/dron/head/war")));
+    pressClassic("mainmenu/ups/dron");
+    step(30);
+    EXPECT_TRUE(shown(part("dailyReward/card/page1"))) << "the word page first";
+    pressClassic("dailyReward/card/downbar/days");
+    step(30);
+    pressClassic("dailyReward/card/page2/d0/head/click");
+    EXPECT_EQ(store.getInt("gold"), 1000);
+    EXPECT_FALSE(shown(part("dailyReward/card/page2/d0/head/click"))) << "no second press";
+    pressClassic("dailyReward/card/dwex");
+    step(30);
+    EXPECT_FALSE(shown(part("mainmenu/ups/dron/head/war")));
+    EXPECT_EQ(text(part("mainmenu/ups/coin/in")), "1000");
+}
+
+TEST_F(ClassicMenu, TheAchievementsButtonsBadgeCountsTheLevelsWaiting) {
+    store.setString("achvmt0", "0;250;250;30;");  // the first level reached, its gift not taken
+    openClassic();
+    EXPECT_TRUE(shown(part("mainmenu/ups/achmts/head/war")));
+    pressClassic("mainmenu/ups/achmts");
+    step(30);
+    pressClassic("achiements/card/list/0/head/tch");
+    step(30);
+    EXPECT_EQ(store.getInt("pizza"), 30);
+    pressClassic("achiements/card/awex");
+    step(30);
+    EXPECT_FALSE(shown(part("mainmenu/ups/achmts/head/war")));
+}
+
+// The top games panel signs in on every press (a refused sign-in is tried
+// again on the next), reports the best to the reverse-domain leaderboard and
+// the mission achievements, and opens the leaderboard.
+TEST_F(ClassicMenu, TopGamesSignsInReportsTheBestAndOpensTheLeaderboard) {
+    store.setInt("record", 4321);
+    store.setInt("mm", 6);
+    openClassic();
+    plat::LocalSocialService* local = game::localSocialService(rt());
+    ASSERT_NE(local, nullptr);
+    pressClassic("mainmenu/ups/lead");
+    step(30);
+    EXPECT_EQ(text(part("topgames/card/best/in")), "4,321");
+    EXPECT_EQ(text(part("topgames/card/state")), "Sign in to see the leaderboard.");
+
+    local->settings.signInOk = false;
+    pressClassic("topgames/card/board");
+    step(2);
+    EXPECT_EQ(values().classicGameCenterState, -1);
+    EXPECT_EQ(text(part("topgames/card/state")), "Sign-in failed");
+    EXPECT_TRUE(local->reports.empty());
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::None);
+
+    local->settings.signInOk = true;
+    pressClassic("topgames/card/board");
+    step(2);
+    EXPECT_EQ(values().classicGameCenterState, 1);
+    EXPECT_EQ(text(part("topgames/card/state")), "Signed in");
+    const game::SocialIds& ids = game::socialIds(rt());
+    const auto board = local->leaderboard(ids.board);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0].score, 4321);
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::Leaderboard);
+    EXPECT_EQ(local->pageBoard(), ids.board);
+    bool missions5 = false;
+    for (const plat::AchievementProgress& a : local->achievements())
+        if (a.id == ids.missions[0]) missions5 = a.percent == 120;
+    EXPECT_TRUE(missions5) << "mm 6 is 120 % of five missions";
+}
+
+// The achievements page's "Sign in" inside the classic menu signs in and
+// reports, hides itself, and leaves the page in front.
+TEST_F(ClassicMenu, TheAchievementsPagesSignInSignsInWithoutOpeningTheBoard) {
+    store.setInt("record", 800);
+    openClassic();
+    plat::LocalSocialService* local = game::localSocialService(rt());
+    ASSERT_NE(local, nullptr);
+    pressClassic("mainmenu/ups/achmts");
+    step(30);
+    eng::GameObject* connect = part("achiements/card/connect");
+    ASSERT_TRUE(shown(connect));
+    pressClassic("achiements/card/connect");
+    step(2);
+    EXPECT_FALSE(connect->activeSelf());
+    EXPECT_EQ(values().classicGameCenterState, 1);
+    ASSERT_EQ(local->leaderboard(game::socialIds(rt()).board).size(), 1u);
+    EXPECT_EQ(local->page(), plat::LocalSocialService::Page::None);
+}
+
+// The panels' sounds follow the sound effects switch, from the start and
+// once it is changed on the menu's options page.
+TEST_F(ClassicMenu, ThePanelsAreSilentWhileSoundEffectsAreOff) {
+    const char* sources[] = {"dailytask", "achiements", "dailyReward", "dailyReward/card/page1", "dailyReward/card/page2"};
+    store.setInt("Fx", 1);
+    openClassic();
+    for (const char* s : sources) EXPECT_TRUE(part(s)->get<eng::AudioSource>()->mute) << s;
+    pressClassic("mainmenu/ups/ops");
+    pressClassic("options/card/opps/bgon/sounds");
+    ASSERT_EQ(store.getInt("Fx"), 0);
+    pressClassic("options/card/owex");
+    for (const char* s : sources) EXPECT_FALSE(part(s)->get<eng::AudioSource>()->mute) << s;
 }
 
 TEST_F(ClassicMenu, TheLaunchPageShowsOncePerProcessAndEndsWithinFourSeconds) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/progression/daily/daily_pages_head.h"
+#include "game/rider/coin_effect.h"
 #include "tests/menus/home_fixture.h"
 
 namespace {
@@ -102,6 +103,42 @@ TEST_F(DailyPages, ACompleteWordOpensItsSlotOnceAndTheBadgeGoes) {
     openDaily();
     EXPECT_FALSE(shown(ui("dailyreward/card/page1/d1/head/click"))) << "one slot per word";
     EXPECT_TRUE(shown(ui("dailyreward/card/page1/d0/head/imge/ok")));
+}
+
+// The big gift of each page (the word page's fifth slot, the calendar's
+// seventh day) pays pizza at once and bursts a gem from the slot, which goes
+// by itself.
+TEST_F(DailyPages, TheLastSlotPaysPizzaWithAGemBurst) {
+    const struct {
+        const char* page;
+        const char* slot;
+    } cases[] = {{"page1", "d4"}, {"page2", "d6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        session.reset();
+        store = eng::MemoryStore();
+        store.setString("kvdlyrwrd", "1;1;1;1;1;1;0;99;");  // days 1-6 taken, the last yesterday
+        store.setString("kvwrdcllc", "1;1;1;1;0;90;");       // four words' gifts taken
+        store.setInt("safeday", 100);                        // today's word, all its letters
+        store.setInt("useword", 5);
+        openAt("2026-04-10 09:00:00");
+        openDaily();
+        if (std::string(c.page) == "page2") {
+            tap("dailyreward/card/downbar/days");
+            step(kSettleFrames);
+        }
+        const std::string slot = std::string("dailyreward/card/") + c.page + "/" + c.slot;
+        ASSERT_TRUE(shown(ui(slot + "/head/click")));
+        const int gold = store.getInt("gold");
+        tap(slot + "/head/click");
+        EXPECT_GT(store.getInt("pizza"), 0);
+        EXPECT_EQ(store.getInt("gold"), gold);
+        eng::GameObject* gem = ui(slot + "/head")->child("gemFx");
+        ASSERT_NE(gem, nullptr) << "no gem burst";
+        EXPECT_TRUE(gem->activeInHierarchy());
+        step(game::CoinEffect::kLifeFrames + 2);
+        EXPECT_EQ(ui(slot + "/head")->child("gemFx"), nullptr) << "the burst stays";
+    }
 }
 
 TEST_F(DailyPages, AtMidnightTheOpenPageMovesOnByItself) {

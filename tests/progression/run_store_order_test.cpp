@@ -5,40 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "app/session.h"
-#include "engine/audio/audio_backend.h"
-#include "engine/runtime.h"
-#include "game/core/class_values.h"
 #include "tests/progression/recording_store.h"
+#include "tests/progression/support/run_end.h"
 
 namespace {
 
 TEST(RunStoreOrder, TheRecordAndCoinsLandBeforeTheAchievements) {
     progtest::RecordingStore store;
-    store.setInt("kvtckt", 0);  // no tickets: the continue offer runs out
-    store.setInt("countinue", 1);
-    eng::SilentAudio audio;
-    app::SessionConfig sc;
-    sc.dataDir = LR_DATA_DIR;
-    sc.store = &store;
-    sc.audio = &audio;
-    sc.firstScene = 1;
+    progtest::EndingRun run;
     std::string error;
-    auto session = app::Session::create(sc, error);
-    ASSERT_TRUE(session) << error;
-    eng::Runtime& rt = session->rt();
-    rt.step();
+    ASSERT_TRUE(run.start(store, error)) << error;
     store.reset();
-    game::ClassValues& v = rt.context<game::ClassValues>();
-    v.point = 4000;
-    v.collect = 30;
-    eng::GameObject* collider = rt.world.findRoot("rider")->find("h/v/s/chr/col");
-    ASSERT_NE(collider, nullptr);
-    eng::send(collider, eng::Name("CatchWithHit"));
-    for (int i = 0; i < 600 && store.getString("achvmt0").empty(); ++i) rt.step();
+    ASSERT_TRUE(run.crash(error)) << error;
+    run.untilAchievementsStored(store);
 
     const auto at = [&](const std::string& key) {
         const auto it = std::find_if(store.writes.begin(), store.writes.end(), [&](const auto& w) { return w.first == key; });

@@ -3,6 +3,7 @@
 // mission achievements' percentages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -47,8 +48,9 @@ TEST_F(Ranks, PressedTwiceQuicklySignsInOnceAndReportsTheRecord) {
     step(3);
     EXPECT_EQ(state(), 5);
     ASSERT_EQ(scoreReports(), 1u);
-    EXPECT_EQ(local()->reports[0].id, game::socialIds(rt()).boardShort);
-    EXPECT_EQ(local()->reports[0].value, 1200);
+    const auto score = std::find_if(local()->reports.begin(), local()->reports.end(), [](const auto& r) { return r.score; });
+    EXPECT_EQ(score->id, game::socialIds(rt()).boardShort);
+    EXPECT_EQ(score->value, 1200);
     EXPECT_EQ(local()->page(), plat::LocalSocialService::Page::Leaderboard);
     step();
     EXPECT_TRUE(shown(rt().world.find("social/board")));
@@ -87,6 +89,35 @@ TEST_F(Ranks, AFailedReportIsMadeAgainAtTheNextSignInOfALaterProcess) {
     const auto board = local()->leaderboard(game::socialIds(rt()).boardShort);
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0].score, 6000);
+}
+
+// The mission success panel's reports, refused by the service, are made
+// again from "mm" when a later launch signs in.
+TEST_F(Ranks, FailedMissionAchievementReportsAreMadeAgainAtTheNextSignInOfALaterProcess) {
+    launch(100, true, false);
+    store.setInt("mm", 12);
+    game::reportMissionAchievements(rt());
+    step();
+    EXPECT_TRUE(local()->achievements().empty());
+
+    launch(100);
+    step(2);
+    EXPECT_TRUE(local()->achievements().empty()) << "nothing is reported before a sign-in";
+    pressRanks();
+    step(3);
+    const game::SocialIds& ids = game::socialIds(rt());
+    const int expected[] = {240, 120, 80, 60, 48, 40};
+    const auto achieved = local()->achievements();
+    ASSERT_EQ(achieved.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        bool found = false;
+        for (const plat::AchievementProgress& a : achieved)
+            if (a.id == ids.missions[i]) {
+                found = true;
+                EXPECT_EQ(a.percent, expected[i]) << a.id;
+            }
+        EXPECT_TRUE(found) << ids.missions[i];
+    }
 }
 
 TEST_F(Ranks, TheScoreNoticeComesOnceEverFromARecordOf5000) {

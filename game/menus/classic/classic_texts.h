@@ -7,6 +7,8 @@ namespace game::texts {
 inline const TextKey kMenuScore{"classic.score"};
 inline const TextKey kMenuDailyTask{"classic.dailytask"};
 inline const TextKey kMenuOptions{"classic.options"};
-inline const TextKey kClassicWordHint{"classic.wordhint"};
+inline const TextKey kClassicSignedIn{"classic.signedin"};
+inline const TextKey kClassicSignInFailed{"classic.signinfailed"};
+inline const TextKey kClassicSignInHint{"classic.signinhint"};
 
 }  // namespace game::texts

@@ -4,6 +4,9 @@
 #include "game/core/class_values.h"
 #include "game/menus/music_manager.h"
 #include "game/runflow/panels.h"
+#include "game/services/social_ids.h"
+#include "game/services/social_reports.h"
+#include "platform/social_service.h"
 
 namespace game {
 
@@ -25,9 +28,13 @@ void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.message<&MainMenuController::PressedButton>("PressedButton");
     b.message<&MainMenuController::GoneDailyTask>("GoneDailyTask");
     b.message<&MainMenuController::GoneOptions>("GoneOptions");
+    b.message<&MainMenuController::GoneTopGames>("GoneTopGames");
     b.message<&MainMenuController::AfterLaunchScene>("AfterLaunchScene");
+    b.message<&MainMenuController::DailyRewardReady>("DailyRewardReady");
     b.message<&MainMenuController::FreePlay>("FreePlay");
     b.message<&MainMenuController::SetGameMusic>("SetGameMusic");
+    b.message<&MainMenuController::GetMyGameCenter>("GetMyGameCenter");
+    b.message<&MainMenuController::PressedGameCenterBtn>("PressedGameCenterBtn");
 }
 
 void MainMenuController::start() { SetGameMusic(); }
@@ -61,6 +68,8 @@ void MainMenuController::PressedMe(const std::string& name) {
         openPanel("dailytask");
     } else if (name == "ops") {
         openPanel("options");
+    } else if (name == "lead") {
+        openPanel("topgames");
     } else if (name == "home") {
         backHome();
     }
@@ -68,6 +77,11 @@ void MainMenuController::PressedMe(const std::string& name) {
 
 void MainMenuController::PressedButton(const std::string& name) {
     if (name == "dack") panels::play(object().child("dailytask"), "go"_n);
+    else if (name == "tack") panels::play(object().child("topgames"), "go"_n);
+    else if (name == "dron") DailyRewardReady();
+    else if (name == "dwex") closePanel("dailyReward");
+    else if (name == "achmts") openPanel("achiements");
+    else if (name == "acack" || name == "awex") closePanel("achiements");
     else if (name == "owex") {
         // The options page's own close button and its Home button.
         panels::hide(object().child("options"));
@@ -77,9 +91,41 @@ void MainMenuController::PressedButton(const std::string& name) {
 
 void MainMenuController::showMenu() { panels::show(object().child("mainmenu")); }
 
+// The sound effects switch may have changed: the menu's own sources follow it.
+void MainMenuController::GoneOptions() {
+    eng::send(&object(), "ApplyFx"_n);
+    showMenu();
+}
+
 void MainMenuController::openPanel(const char* panel) {
     panels::hide(object().child("mainmenu"));
     panels::show(object().child(panel));
+}
+
+void MainMenuController::closePanel(const char* panel) {
+    panels::hide(object().child(panel));
+    showMenu();
+}
+
+// The daily pages open on the word page; their tabs lead to the calendar.
+void MainMenuController::DailyRewardReady() {
+    openPanel("dailyReward");
+    eng::send(object().child("dailyReward"), "DailyFirstPage"_n);
+}
+
+// The answer lands in the class-wide values, which outlive this menu.
+void MainMenuController::signIn(bool openBoard) {
+    ClassValues* v = &rt().context<ClassValues>();
+    eng::Runtime* r = &rt();
+    socialService(rt()).authenticate([v, r, openBoard](bool ok) {
+        v->classicGameCenterState = ok ? 1 : -1;
+        if (!ok) return;
+        plat::SocialService& service = socialService(*r);
+        const std::string& board = socialIds(*r).board;
+        service.reportScore(board, r->store().getInt("record"), nullptr);
+        reportMissionAchievements(*r);
+        if (openBoard) service.showLeaderboard(board);
+    });
 }
 
 void MainMenuController::loadScene(int scene) { rt().requestScene(scene); }

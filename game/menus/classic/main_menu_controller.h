@@ -10,6 +10,17 @@
 //                         three big buttons (mmode, shop, chars)
 //   get                   the play button (FreePlay)
 //   dailytask options     the panels; each hides "mainmenu" while it shows
+//   topgames              the player's best and the game service (sign in,
+//                         the leaderboard, the service's achievements)
+//   achiements            the achievements page (home/achievements)
+//   dailyReward           the daily pages: the word and the calendar
+//
+// Sign-in (GetMyGameCenter, from the top games panel) is tried on every
+// press: the last answer is kept in `classicGameCenterState` (1 signed in,
+// -1 failed). Signed in, "record" goes to the reverse-domain leaderboard and
+// the mission achievements are reported again from "mm", so a report that
+// failed in an earlier launch is made now; the top games panel's button then
+// opens the leaderboard (the achievements page's "Sign in" only signs in).
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
 // `ButtonHeader` ones. "home" gives the home screen back (Escape
@@ -38,14 +49,20 @@ public:
     void PressedMe(const std::string& name);
     void PressedButton(const std::string& name);
     void GoneDailyTask() { showMenu(); }
-    void GoneOptions() { showMenu(); }
+    void GoneOptions();
+    void GoneTopGames() { showMenu(); }
     void AfterLaunchScene() { showMenu(); }
+    void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
+    void GetMyGameCenter() { signIn(true); }
+    void PressedGameCenterBtn() { signIn(false); }
 
 private:
     void showMenu();
     void openPanel(const char* panel);
+    void closePanel(const char* panel);
+    void signIn(bool openBoard);
     void loadScene(int scene);
     void backHome();
     eng::Routine checkLaunchScene();

@@ -23,6 +23,7 @@ void DailyRewardPage::describe(eng::ClassBuilder<DailyRewardPage>& b) {
     b.field("dimges", &DailyRewardPage::dimges);
     b.field("coinFx", &DailyRewardPage::coinFx);
     b.field("collec", &DailyRewardPage::collec);
+    b.field("gemFx", &DailyRewardPage::gemFx);
     b.message<&DailyRewardPage::EnablePage>("EnablePage");
     b.message<&DailyRewardPage::DayChanged>("DayChanged");
     b.message<&DailyRewardPage::PressedButton>("PressedButton");
@@ -79,6 +80,7 @@ void DailyRewardPage::PressedButton(const std::string& name) {
     days[static_cast<std::size_t>(index)] = 1;
     days[7] = rt().clock.localNow().dayOfYear();
     daily::showTaken(page, index, coinFx.get(), collec.get());
+    daily::gemBurst(page, index, gemFx.get());
     activeName.clear();
     setBadge(false);
     PlayMpSfx(1);

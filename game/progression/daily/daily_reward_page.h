@@ -27,6 +27,7 @@ public:
     std::vector<eng::SpriteRef> dimges;
     eng::ObjRef coinFx;
     eng::ObjRef collec;
+    eng::ObjRef gemFx;  // the big gift's gem burst, copied onto the last slot when taken
     int dayLimit = 7;
     std::string itemName;
     std::array<int, 8> days{};

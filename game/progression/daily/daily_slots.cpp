@@ -96,6 +96,17 @@ void burst(const SlotPage& p, eng::GameObject* effect, int index) {
 
 }  // namespace
 
+void gemBurst(const SlotPage& p, int index, const eng::GameObject* gemFx) {
+    eng::GameObject* s = slot(p, index);
+    eng::GameObject* head = s ? s->child("head") : nullptr;
+    if (index != p.count - 1 || !gemFx || !head) return;
+    eng::GameObject* copy = p.rt.world.instantiate(*gemFx, head);
+    copy->setLocalPosition({0, 0, 0});
+    copy->setLocalEuler({0, 0, 0});
+    copy->setLocalScale({1, 1, 1});
+    copy->setActive(true);
+}
+
 void park(eng::GameObject* effect, eng::GameObject& page) {
     if (!effect) return;
     effect->setActive(false);

@@ -48,6 +48,9 @@ void drawSlots(const SlotPage& p, std::span<const int> taken, std::span<const in
 void placeSparkle(const SlotPage& p, eng::GameObject* coinFx, int open);
 // A slot just taken: drawn taken, the sparkle parked, the coins rising.
 void showTaken(const SlotPage& p, int index, eng::GameObject* coinFx, eng::GameObject* collec);
+// The last slot's big gift taken: a copy of the gem effect `gemFx` bursts
+// from its head (the copy removes itself). Other slots: nothing.
+void gemBurst(const SlotPage& p, int index, const eng::GameObject* gemFx);
 // Replays each slot's appearing clip (its end calls ItemEnable).
 void replaySlots(const SlotPage& p);
 

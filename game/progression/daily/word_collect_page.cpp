@@ -24,6 +24,7 @@ void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
     b.field("dimges", &WordCollectPage::dimges);
     b.field("coinFx", &WordCollectPage::coinFx);
     b.field("collec", &WordCollectPage::collec);
+    b.field("gemFx", &WordCollectPage::gemFx);
     b.message<&WordCollectPage::EnablePage>("EnablePage");
     b.message<&WordCollectPage::PressedButton>("PressedButton");
     b.message<&WordCollectPage::ItemEnabled>("ItemEnabled");
@@ -86,6 +87,7 @@ void WordCollectPage::PressedButton(const std::string& name) {
     days[static_cast<std::size_t>(index)] = 1;
     days[5] = rt().store().getInt("safeday");
     daily::showTaken(page, index, coinFx.get(), collec.get());
+    daily::gemBurst(page, index, gemFx.get());
     activeName.clear();
     setBadge(false);
     PlayMpSfx(1);

@@ -29,6 +29,7 @@ public:
     std::vector<eng::SpriteRef> dimges;
     eng::ObjRef coinFx;
     eng::ObjRef collec;
+    eng::ObjRef gemFx;  // the big gift's gem burst, copied onto the last slot when taken
     int dayLimit = 5;
     int useword = 0;
     int wocnt = 0;
