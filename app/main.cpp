@@ -36,6 +36,7 @@ int runHeadless(app::Session& session, const app::Options& o) {
             std::cerr << "lanerider: " << rt.failure() << "\n";
             return 1;
         }
+        if (rt.quitRequested()) break;
     }
     return 0;
 }

@@ -99,6 +99,10 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     // A scene that failed to load mid-run stops the game with this message.
     bool failed() const { return !failure_.empty(); }
+    // The game asks to end (the player said Yes to leaving): the window or the
+    // headless loop stops after the frame, as when the window is closed.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     const std::string& failure() const { return failure_; }
 
     GameObject* mainCamera();
@@ -155,6 +159,7 @@ private:
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
     std::string failure_;
+    bool quitRequested_ = false;
     ObjRef mainCamera_;
     std::vector<FrameObserver*> observers_;
 };

@@ -71,6 +71,7 @@ void FontChain::close() {
     for (Face& f : faces_)
         if (f.font) TTF_CloseFont(f.font);
     faces_.clear();
+    kerning_.clear();
     for (auto& chain : chains_)
         for (auto& list : chain) list.clear();
 }
@@ -107,7 +108,9 @@ int FontChain::adoptFace(TTF_Font* font, const std::string& file, long index, bo
     f.bold = bold;
     f.size = 32;
     faces_.push_back(std::move(f));
-    return static_cast<int>(faces_.size()) - 1;
+    const int face = static_cast<int>(faces_.size()) - 1;
+    kerning_.addFace(face, file, index);
+    return face;
 }
 
 bool FontChain::open(const std::vector<std::string>& extra, std::string& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/font_kerning.h"
 #include "game/core/language.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -61,6 +62,10 @@ public:
     FaceMetrics metrics(int face, int pixelSize);
     // Rasterises one glyph; false when the face cannot draw it.
     bool glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out);
+    // The pen's extra movement between two letters of one face (its kerning), in pixels.
+    float kerning(int face, int pixelSize, char32_t left, char32_t right) {
+        return kerning_.between(face, pixelSize, left, right);
+    }
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
     // The font files in use with their sizes and times: changes when a font
@@ -91,6 +96,7 @@ private:
     std::vector<std::string> folders_;        // searched by open()
     std::vector<std::string> scriptFamilies_;  // added by addScriptFont()
     std::vector<int> chains_[kChains][2];  // [chain][bold] -> faces in order
+    FontKerning kerning_;
 };
 
 // Decodes one UTF-8 codepoint at text[i], advancing i; bad bytes give U+FFFD.

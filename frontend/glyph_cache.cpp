@@ -82,6 +82,7 @@ const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, game::
         }
     } else {
         const FaceMetrics m = fonts_.metrics(face, pixelSize);
+        g.face = face;
         g.ascent = m.ascent;
         g.descent = m.descent;
         g.lineSkip = m.lineSkip;

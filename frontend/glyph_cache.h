@@ -20,6 +20,7 @@ struct CachedGlyph {
     int left = 0, top = 0;
     int advance = 0;
     int ascent = 0, descent = 0, lineSkip = 0;  // of the face that drew it
+    int face = -1;                              // the face that drew it
 };
 
 class GlyphCache {

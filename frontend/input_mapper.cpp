@@ -35,7 +35,8 @@ bool buttonKey(std::uint8_t button, Key& out) {
         case SDL_CONTROLLER_BUTTON_A: out = Key::W; return true;  // south: jump
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
         case SDL_CONTROLLER_BUTTON_B: out = Key::S; return true;  // east: duck
-        case SDL_CONTROLLER_BUTTON_START: out = Key::Escape; return true;
+        case SDL_CONTROLLER_BUTTON_START:
+        case SDL_CONTROLLER_BUTTON_BACK: out = Key::Escape; return true;
         default: return false;
     }
 }

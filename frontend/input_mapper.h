@@ -3,7 +3,7 @@
 // same four, Escape as back, Space, Enter), the left mouse button as touch 0,
 // touch-screen fingers as touches 1, 2, ... (positions in pixels, y from the
 // bottom), and gamepads through SDL's game controller layer: d-pad or left
-// stick for A D W S, south button W, east button S, Start Escape. Keys go by
+// stick for A D W S, south button W, east button S, Start and Back Escape. Keys go by
 // position (scancodes), so W A S D sit where they do on any layout.
 #include <SDL.h>
 

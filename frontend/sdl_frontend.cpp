@@ -348,6 +348,7 @@ int SdlFrontend::run(eng::Runtime& rt) {
                 std::fprintf(stderr, "lanerider: %s\n", rt.failure().c_str());
                 return finish(1);
             }
+            if (rt.quitRequested()) return finish(0);
         }
 
         // Nothing stepped: the picture would be the same again. Wait for the

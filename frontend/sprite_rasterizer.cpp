@@ -144,7 +144,8 @@ bool SpriteRasterizer::paint(const SpriteSpec& spec, float scale, Bitmap& out, s
     using Mark = SpriteMark;
     const int w = spec.width(scale);
     const int h = spec.height(scale);
-    out.resize(w, h);
+    const int pad = spec.pad(scale);  // room for the shadow all round
+    out.resize(w + 2 * pad, h + 2 * pad);
 
     const Shape shape = spec.shape;
     const Color fill = spec.fill;
@@ -240,9 +241,9 @@ bool SpriteRasterizer::paint(const SpriteSpec& spec, float scale, Bitmap& out, s
         return 1e9f;
     };
 
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const P p{x + 0.5f, y + 0.5f};
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const P p{x + 0.5f - pad, y + 0.5f - pad};
             std::uint8_t* px = out.at(x, y);
             const float d = shapeDistance(p);
             const Color inside = fillAt(p);
@@ -289,7 +290,7 @@ bool SpriteRasterizer::drawText(const SpriteSpec& spec, float scale, Bitmap& out
         error = "draws text, but no fonts are open";
         return false;
     }
-    const int px = std::max(4, static_cast<int>(std::lround(out.height * spec.textSize)));
+    const int px = std::max(4, static_cast<int>(std::lround(spec.height(scale) * spec.textSize)));
 
     // Glyphs along a pen; then the union of their ink is centred on the picture.
     struct Placed {

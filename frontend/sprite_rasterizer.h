@@ -17,7 +17,7 @@ class SpriteRasterizer {
 public:
     // Pictures kept from an earlier start are drawn again when this changes:
     // raise it with any change that draws other pixels.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
     // fonts may be null when no sprite draws text.
     explicit SpriteRasterizer(FontChain* fonts) : fonts_(fonts) {}

@@ -87,6 +87,12 @@ bool readText(Reader& r, const FontChain* fonts, SpriteSpec& s) {
 
 int SpriteSpec::width(float scale) const { return std::max(1, static_cast<int>(std::lround(size.x * scale))); }
 int SpriteSpec::height(float scale) const { return std::max(1, static_cast<int>(std::lround(size.y * scale))); }
+// The shadow falls 5% of the shorter side below the shape and fades over 6%
+// (plus a pixel) across its edge: 8% and a little reaches past the shape.
+int SpriteSpec::pad(float scale) const {
+    if (shadow.a <= 0) return 0;
+    return static_cast<int>(std::ceil(std::min(width(scale), height(scale)) * 0.08f)) + 2;
+}
 
 bool readSpriteSpec(const DataNode& item, const FontChain* fonts, SpriteSpec& s, DataError& err) {
     Reader r{item, err};

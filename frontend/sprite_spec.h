@@ -52,6 +52,11 @@ struct SpriteSpec {
     // The picture's pixels at a drawing scale.
     int width(float scale) const;
     int height(float scale) const;
+    // The room its shadow takes around it on each side, in pixels at that
+    // scale (0 without a shadow): the bitmap is that much larger all round,
+    // and the picture is drawn that much past its rectangle, so the shadow
+    // fades out instead of being cut at the rectangle's edge.
+    int pad(float scale) const;
 };
 
 // Reads `item` (a `sprite PATH size=W,H ...` node); false with a file:line

@@ -77,6 +77,9 @@ bool SpriteTextures::load(const std::map<std::string, eng::DataNode>& sprites, F
         e.key = SpriteCache::keyOf(node, kOversample, e.spec.text.empty() ? std::string() : fontFiles);
         e.texture.width = static_cast<int>(e.spec.width(kOversample) / kOversample + 0.5f);
         e.texture.height = static_cast<int>(e.spec.height(kOversample) / kOversample + 0.5f);
+        const float pad = static_cast<float>(e.spec.pad(kOversample));
+        e.texture.padX = pad / static_cast<float>(e.spec.width(kOversample));
+        e.texture.padY = pad / static_cast<float>(e.spec.height(kOversample));
         sprites_[path] = std::move(e);
     }
     for (auto& [path, e] : sprites_) waiting_[path] = &e;
@@ -87,7 +90,8 @@ void SpriteTextures::make(const std::string& path, Entry& e) {
     e.tried = true;
     ++made_;
     waiting_.erase(path);
-    const int w = e.spec.width(kOversample), h = e.spec.height(kOversample);
+    const int pad = e.spec.pad(kOversample);
+    const int w = e.spec.width(kOversample) + 2 * pad, h = e.spec.height(kOversample) + 2 * pad;
     Bitmap picture;
     if (!cache_.read(e.key, w, h, picture)) {
         std::string error;

@@ -24,6 +24,7 @@ class FontChain;
 struct SpriteTexture {
     GLuint texture = 0;
     int width = 0, height = 0;  // the sprite's size in the description
+    float padX = 0, padY = 0;   // its shadow's room past each side, as shares of width and height
     bool opaque = false;        // no pixel lets anything behind show through
 };
 

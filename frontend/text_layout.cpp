@@ -40,7 +40,7 @@ void TextLayout::breakLines(float maxWidth, float scale) {
         for (; i < glyphs_.size(); ++i) {
             const Item& it = glyphs_[i];
             if (it.cp == '\n') break;
-            const float advance = it.glyph.advance * scale;
+            const float advance = it.advance * scale;
             if (it.cp == ' ') {
                 lastBreak = i;
                 widthAtBreak = pen;
@@ -72,22 +72,28 @@ void TextLayout::breakLines(float maxWidth, float scale) {
     }
 }
 
-TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
-                             const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out) {
-    TextBlock block;
-    if (text.empty() || size <= 0) return block;
+TextBlock TextLayout::measure(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
+                              float wrapWidth) {
     const int px = drawnSize(size);
-    const float scale = size / static_cast<float>(px);
+    scale_ = size / static_cast<float>(px);
     glyphs_.clear();
     for (std::size_t i = 0; i < text.size();) {
         const char32_t cp = nextCodepoint(text, i);
         if (cp == '\r') continue;
-        glyphs_.push_back({cp, cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, han)});
+        const CachedGlyph g = cp == '\n' ? CachedGlyph{} : cache.get(cp, px, bold, han);
+        glyphs_.push_back({cp, g, static_cast<float>(g.advance)});
     }
-    breakLines(wrap ? rect.w : 0, scale);
+    for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {
+        Item& a = glyphs_[i];
+        const Item& b = glyphs_[i + 1];
+        if (a.glyph.face >= 0 && a.glyph.face == b.glyph.face)
+            a.advance += cache.fonts().kerning(a.glyph.face, px, a.cp, b.cp);
+    }
+    breakLines(wrapWidth, scale_);
 
     // Lines with no glyphs (blank lines) still take the height of the caption's first face.
     const CachedGlyph& probe = cache.get('M', px, bold, han);
+    TextBlock block;
     float total = 0;
     for (Line& l : lines_) {
         if (l.lineSkip == 0) {
@@ -95,11 +101,45 @@ TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float s
             l.descent = probe.descent;
             l.lineSkip = probe.lineSkip;
         }
-        total += l.lineSkip * scale;
+        total += l.lineSkip * scale_;
         block.width = std::max(block.width, l.width);
     }
     block.height = total;
+    return block;
+}
 
+// The height the lines' letters take: the block without the first line's
+// spacing above and below its letters.
+float TextLayout::inkHeight(const TextBlock& block) const {
+    const Line& first = lines_.front();
+    return block.height - static_cast<float>(first.lineSkip - first.ascent - first.descent) * scale_;
+}
+
+TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
+                             const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out) {
+    if (text.empty() || size <= 0) return {};
+    TextBlock block = measure(cache, text, size, bold, han, wrap ? rect.w : 0);
+    // A wrapped caption too big for its box is drawn smaller until it fits,
+    // down to a floor where it would no longer read.
+    if (wrap && rect.w > 0 && rect.h > 0) {
+        const float floor = std::max(kMinFitSize, size * kMinFitShare);
+        for (int tries = 0; tries < kFitTries && size > floor; ++tries) {
+            const float over = std::max(block.width / rect.w, inkHeight(block) / rect.h);
+            if (over <= 1.0f) break;
+            // Shrinking by the area's share when lines wrap, else by the width's.
+            const float step = lines_.size() > 1 ? std::sqrt(over) : over;
+            size = std::max(floor, std::min(size * 0.97f, size / step));
+            block = measure(cache, text, size, bold, han, rect.w);
+        }
+    }
+    block.size = size;
+    place(rect, align, block, out);
+    return block;
+}
+
+void TextLayout::place(const eng::Rect& rect, TextAlign align, const TextBlock& block, std::vector<PlacedGlyph>& out) {
+    const float scale = scale_;
+    const float total = block.height;
     // The block is centred vertically; the first baseline sits one ascent below its top.
     const bool snap = scale == 1.0f;
     float top = rect.y + rect.h * 0.5f + total * 0.5f;
@@ -115,15 +155,15 @@ TextBlock TextLayout::layout(GlyphCache& cache, const std::string& text, float s
         for (std::size_t k = l.begin; k < l.end; ++k) {
             const CachedGlyph& g = glyphs_[k].glyph;
             if (g.page >= 0) {
-                const float x0 = pen + g.left * scale;
+                // Kerned pens fall between pixels: an unscaled glyph still lands on whole ones.
+                const float x0 = snap ? std::round(pen + static_cast<float>(g.left)) : pen + g.left * scale;
                 const float y1 = baseline + g.top * scale;
                 out.push_back({x0, y1 - g.height * scale, x0 + g.width * scale, y1, g.u0, g.v1, g.u1, g.v0, g.page});
             }
-            pen += g.advance * scale;
+            pen += glyphs_[k].advance * scale;
         }
         top -= l.lineSkip * scale;
     }
-    return block;
 }
 
 }  // namespace fe

@@ -2,8 +2,11 @@
 // Places the glyphs of a caption inside a rectangle: lines split at "\n"
 // and, when a line is wider than the rectangle, at spaces or between CJK
 // characters; each line aligned left, centre or right, the block centred
-// vertically. Sizes are drawn at a few fixed pixel sizes and scaled, so an
-// animated caption does not fill the glyph atlas with every size between.
+// vertically. A wrapped caption that is still too wide or too tall for its
+// rectangle (a long word, too many lines) is drawn smaller until it fits,
+// down to half its size. Sizes are drawn at a few fixed pixel sizes and
+// scaled, so an animated caption does not fill the glyph atlas with every
+// size between. Letter pairs of one face are kerned as the font says.
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ struct PlacedGlyph {
 struct TextBlock {
     float width = 0;   // widest line
     float height = 0;  // all lines
+    float size = 0;    // the size drawn: the one asked for, or less to fit
 };
 
 class TextLayout {
@@ -31,9 +35,14 @@ public:
     static int drawnSize(float size);
     static TextAlign alignOf(const std::string& align);
 
-    // Appends the caption's glyphs to `out`; wrapWidth <= 0 wraps nothing.
+    // Appends the caption's glyphs to `out`; with `wrap` it breaks lines at
+    // the rectangle's width and shrinks what still does not fit.
     TextBlock layout(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
                      const eng::Rect& rect, TextAlign align, bool wrap, std::vector<PlacedGlyph>& out);
+
+    static constexpr float kMinFitShare = 0.5f;  // a caption shrinks to half its size at most
+    static constexpr float kMinFitSize = 8.0f;   // and never below 8 px
+    static constexpr int kFitTries = 6;
 
 private:
     struct Line {
@@ -44,11 +53,17 @@ private:
     struct Item {
         char32_t cp;
         CachedGlyph glyph;
+        float advance;  // the glyph's advance and its kerning with the next one, in glyph pixels
     };
     void breakLines(float maxWidth, float scale);
+    TextBlock measure(GlyphCache& cache, const std::string& text, float size, bool bold, game::HanStyle han,
+                      float wrapWidth);
+    float inkHeight(const TextBlock& block) const;
+    void place(const eng::Rect& rect, TextAlign align, const TextBlock& block, std::vector<PlacedGlyph>& out);
 
     std::vector<Item> glyphs_;  // scratch, kept between calls
     std::vector<Line> lines_;
+    float scale_ = 1;  // drawn size to glyph size, of the last measure
 };
 
 }  // namespace fe

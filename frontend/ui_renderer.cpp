@@ -10,6 +10,11 @@
 namespace fe {
 namespace {
 
+// A picture's rectangle grown by its shadow's room on each side.
+eng::Rect paddedRect(const SpriteTexture& tex, const eng::Rect& r) {
+    return {r.x - r.w * tex.padX, r.y - r.h * tex.padY, r.w * (1 + 2 * tex.padX), r.h * (1 + 2 * tex.padY)};
+}
+
 const char* kUiVs = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -195,16 +200,23 @@ void UiRenderer::image(const eng::Image& img, const eng::Rect& r) {
     const SpriteTexture* tex = img.sprite.empty() ? nullptr : sprites_.find(img.sprite.path);
     if (tex) use(tex->texture, Mode::Rgba);
     else use(white_, Mode::Plain);
+    // A picture with a shadow reaches past its rectangle by the shadow's room;
+    // a fill still cuts at the share of the rectangle itself.
+    const eng::Rect p = tex ? paddedRect(*tex, r) : r;
     switch (img.method()) {
-        case eng::FillMethod::Horizontal:
-            quad(r.x, r.y, r.x + r.w * fill, r.y + r.h, 0, 1, fill, 0, c);
+        case eng::FillMethod::Horizontal: {
+            const float x1 = fill >= 1 ? p.x + p.w : r.x + r.w * fill;
+            quad(p.x, p.y, x1, p.y + p.h, 0, 1, (x1 - p.x) / p.w, 0, c);
             break;
-        case eng::FillMethod::Vertical:
-            quad(r.x, r.y, r.x + r.w, r.y + r.h * fill, 0, 1, 1, 1 - fill, c);
+        }
+        case eng::FillMethod::Vertical: {
+            const float y1 = fill >= 1 ? p.y + p.h : r.y + r.h * fill;
+            quad(p.x, p.y, p.x + p.w, y1, 0, 1, 1, 1 - (y1 - p.y) / p.h, c);
             break;
+        }
         case eng::FillMethod::Radial:
-            if (fill >= 1) quad(r.x, r.y, r.x + r.w, r.y + r.h, 0, 1, 1, 0, c);
-            else radial(r, fill, c);
+            if (fill >= 1) quad(p.x, p.y, p.x + p.w, p.y + p.h, 0, 1, 1, 0, c);
+            else radial(p, fill, c);
             break;
     }
 }
@@ -253,9 +265,10 @@ void UiRenderer::drawScreenDraws(const eng::Runtime& rt, int height) {
         if (!tex || d.w <= 0 || d.h <= 0) continue;
         use(tex->texture, Mode::Rgba);
         // Counted from the top of the screen, drawn from the bottom.
-        const float x0 = static_cast<float>(d.x), x1 = static_cast<float>(d.x + d.w);
-        const float y0 = static_cast<float>(height - d.y - d.h), y1 = static_cast<float>(height - d.y);
-        quad(x0, y0, x1, y1, 0, 1, 1, 0, white);
+        const eng::Rect r{static_cast<float>(d.x), static_cast<float>(height - d.y - d.h), static_cast<float>(d.w),
+                          static_cast<float>(d.h)};
+        const eng::Rect p = paddedRect(*tex, r);
+        quad(p.x, p.y, p.x + p.w, p.y + p.h, 0, 1, 1, 0, white);
     }
 }
 

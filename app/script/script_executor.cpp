@@ -58,6 +58,7 @@ void ScriptExecutor::print(const std::string& line) { out_ << line << std::endl;
 int ScriptExecutor::frame() {
     rt_.step();
     if (rt_.failed()) return failed("the game stopped: " + rt_.failure());
+    if (rt_.quitRequested()) return failed("the game quit (Yes on the quit dialog)");
     return kRunOk;
 }
 

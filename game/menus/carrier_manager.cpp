@@ -346,10 +346,6 @@ void CarrierManager::update() {
 
 void CarrierManager::readKeys() {
     const eng::InputState& in = rt().input;
-    if (in.keyDown(eng::Key::Escape)) {
-        eng::send(object().root(), "PressedButton"_n, std::string("cswex"));
-        return;
-    }
     if (in.keyDown(eng::Key::D)) SendRight();
     else if (in.keyDown(eng::Key::A)) SendLeft();
 }

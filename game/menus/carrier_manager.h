@@ -8,7 +8,7 @@
 // ("actcharid", which the run and the showcase read).
 //
 // Swipes across the middle of the screen browse too, as do the A/D (arrow)
-// keys; Escape closes the page. Closing puts the player's own rider back on
+// keys; Escape closes the page (BackKey on cswex). Closing puts the player's own rider back on
 // the showcase.
 //
 // The riders' states live in the profile as "statechars", twelve entries of

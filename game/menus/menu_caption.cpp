@@ -9,12 +9,17 @@ namespace game {
 
 void MenuCaption::describe(eng::ClassBuilder<MenuCaption>& b) {
     b.field("txt", &MenuCaption::txt);
+    b.message<&MenuCaption::LanguageChanged>("LanguageChanged");
     b.validate<&MenuCaption::validateData>();
 }
 
 void MenuCaption::awake() { row_ = gameTexts(rt()).row(txt); }
 
-void MenuCaption::onEnable() {
+void MenuCaption::onEnable() { write(); }
+
+void MenuCaption::LanguageChanged() { write(); }
+
+void MenuCaption::write() {
     const TextCatalogue& t = gameTexts(rt());
     if (row_ >= 0) panels::setText(&object(), t.text(row_, t.current(rt().store())));
 }

@@ -48,22 +48,31 @@ void OptionsController::describe(eng::ClassBuilder<OptionsController>& b) {
     b.message<&OptionsController::PressedMusic>("PressedMusic");
     b.message<&OptionsController::PressedSoundFx>("PressedSoundFx");
     b.message<&OptionsController::SceneOpening>("SceneOpening");
+    b.message<&OptionsController::LanguageChanged>("LanguageChanged");
 }
 
 // ---- filling the page -------------------------------------------------------
 
 // A stored language the data does not have is shown, and later stored, as English.
 void OptionsController::OptionLanguage() {
+    lanid = gameTexts(rt()).current(rt().store());
+    writeTexts();
+    SetDefaultOps();
+}
+
+void OptionsController::writeTexts() {
     const TextCatalogue& t = gameTexts(rt());
-    lanid = t.current(rt().store());
     panels::setText(part("card/opps/bgon/capbg/cap"), t.get(texts::kOptionsTitle, lanid));
     panels::setText(part("card/opps/bgon/msc/txt"), t.get(texts::kOptionsMusic, lanid));
     panels::setText(part("card/opps/bgon/sounds/txt"), t.get(texts::kOptionsSound, lanid));
     panels::setText(part("card/opps/bgon/lan/txt"), t.get(texts::kOptionsLanguage, lanid));
     panels::setText(part("card/opps/bgon/lan/in"), t.language(lanid).name);
     panels::setText(part("card/opps/btns/oack/txt"), t.get(texts::kOptionsHome, lanid));
-    SetDefaultOps();
+    panels::setText(part("card/language/lbg/capbg/cap"), t.get(texts::kLanguagesTitle, lanid));
+    panels::setText(part("card/language/lbtn/lack/txt"), t.get(texts::kLanguagesBack, lanid));
 }
+
+void OptionsController::LanguageChanged() { writeTexts(); }
 
 void OptionsController::awake() { buildLanguageList(); }
 
@@ -165,12 +174,13 @@ void OptionsController::ChooseLanguage(int id) {
     ResetLanguage();
 }
 
+// A change of language redraws every shown screen at once.
 void OptionsController::ResetLanguage() {
-    const TextCatalogue& t = gameTexts(rt());
-    panels::setText(part("card/language/lbg/capbg/cap"), t.get(texts::kLanguagesTitle, lanid));
-    panels::setText(part("card/language/lbtn/lack/txt"), t.get(texts::kLanguagesBack, lanid));
+    const bool changed = rt().store().getInt("lan") != lanid;
     rt().store().setInt("lan", lanid);
+    writeTexts();
     eng::send(menucam, "SetPFT"_n);
+    if (changed) rt().broadcast("LanguageChanged"_n);
 }
 
 // "oack" leaves the page as its close button does: the home canvas (the

@@ -15,8 +15,9 @@
 //   card/language/lbtn/lack  back from the list
 //
 // "Music" and "Fx" hold 1 while switched off. A language chosen in the list
-// is stored ("lan") at once; the home screen shows it when the page closes,
-// this page at its next opening.
+// is stored ("lan") at once and every shown screen redraws its texts in it:
+// LanguageChanged goes to every active object (captions, this page, the
+// home screen through SetPFT).
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -48,10 +49,12 @@ public:
     void PressedMusic();
     void PressedSoundFx();
     void SceneOpening();
+    void LanguageChanged();
 
 private:
     eng::GameObject* part(const char* path) const { return object().find(path); }
     void buildLanguageList();
+    void writeTexts();
     eng::GameObject* languageItem(int id) const;
     void markLanguage(int id, bool chosen);
     void setSwitch(const char* path, int off);

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "game/core/demo_components.h"
+#include "game/menus/back_key.h"
 #include "game/menus/blurly_manager.h"
 #include "game/menus/boost_header.h"
 #include "game/menus/boost_hit_head.h"
@@ -62,6 +63,7 @@ namespace game {
 
 void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<ProfileNotice>();
+    r.add<BackKey>();
     r.add<MainCameraManager>();
     r.add<UpMenuManager>();
     r.add<DownCnvsManager>();

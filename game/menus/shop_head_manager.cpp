@@ -134,7 +134,7 @@ void ShopHeadManager::SetLocalPrices(const std::vector<std::string>& prices) {
 void ShopHeadManager::SetBonusOfferType() {
     if (rt().store().getInt("bnsoffr") != kBonusSold) return;
     if (eng::GameObject* price = group("bonus/bg/price")) {
-        panels::setText(price, "SOLD");
+        panels::setText(price, gameText(rt(), texts::kShopSold));
         if (auto* t = price->get<eng::Text>()) t->fontSize = kSoldSize;
     }
     panels::hide(group("bonus/bg/click"));

@@ -88,7 +88,8 @@ void UpMenuManager::update() {
     // A keyboard player starts a run the way the play button does.
     const eng::InputState& in = rt().input;
     if (!in.keyDown(eng::Key::Enter) && !in.keyDown(eng::Key::Space)) return;
-    if (values().pageState == kNoPage && panels::shown(part("mainmenu"))) PressedButton("go");
+    if (values().pageState == kNoPage && panels::shown(part("mainmenu")) && !panels::shown(part("quit")))
+        PressedButton("go");
 }
 
 // ---- counters ---------------------------------------------------------------
@@ -124,6 +125,14 @@ void UpMenuManager::PressedButton(const std::string& name) {
     else if (name == "celect") openRiders();
     else if (name == "cswex") closeRiders();
     else if (name == "mssn") rt().requestScene(kMissionMapScene);
+    else if (name == "quit") askToQuit();
+    else if (name == "quitno") panels::hide(part("quit"));
+    else if (name == "quityes") rt().requestQuit();
+}
+
+// Escape on the free home screen asks before the game ends.
+void UpMenuManager::askToQuit() {
+    if (values().pageState == kNoPage && panels::shown(part("mainmenu"))) panels::show(part("quit"));
 }
 
 void UpMenuManager::openPage(const char* page, int state) {

@@ -12,6 +12,7 @@
 //                              button, to the mission map), go
 //   dailyreward anchiements shop options charselect    the pages
 //   blurly                     the pass carousel's sliding pictures
+//   quit                       the question Escape asks before the game ends
 //
 // Enter or Space on the free home screen starts a run, as "go" does.
 #include <string>
@@ -77,6 +78,7 @@ private:
     void moveCarousel(int step, eng::Name state);
     void setPasses();
     void freePlay();
+    void askToQuit();
     void watchVideo();
     void grantVideoGift();
     eng::Routine showGift();

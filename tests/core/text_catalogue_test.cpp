@@ -38,7 +38,7 @@ TEST(ShippedTexts, TheProfilesLanguagePicksTheText) {
     store.setInt("lan", 1);
     EXPECT_EQ(textOf("classic.score", t.current(store)), "Skor");
     store.setInt("lan", 2);
-    EXPECT_EQ(textOf("classic.score", t.current(store)), "Partitur");
+    EXPECT_EQ(textOf("classic.score", t.current(store)), "Punkte");
     EXPECT_EQ(textOf("classic.dailytask", t.current(store)), "Mission");
     store.setInt("lan", 12);
     EXPECT_EQ(textOf("options.title", t.current(store)), "Options");
@@ -47,7 +47,8 @@ TEST(ShippedTexts, TheProfilesLanguagePicksTheText) {
 TEST(ShippedTexts, NamesShownOnTheOptionsPage) {
     const game::TextCatalogue& t = shippedTexts();
     EXPECT_EQ(t.language(1).name, "Türkçe");
-    EXPECT_EQ(t.language(7).name, "japanese");
+    EXPECT_EQ(t.language(7).name, "日本語");
+    EXPECT_EQ(t.language(5).name, "Русский");
     EXPECT_EQ(t.language(42).name, "English");
     EXPECT_EQ(t.language(game::kJapanese).han, game::HanStyle::Japanese);
     EXPECT_EQ(t.language(game::kKorean).han, game::HanStyle::Korean);

@@ -66,7 +66,7 @@ const Damage kDamages[] = {
      "without a key"},
     {"a language without its file", "languages.list", "", "language 9 pt name=\"Português\" file=pt.po pictures=1\n",
      "pt.po", "", "cannot read"},
-    {"a translation no language names", "languages.list", "language 8 ko name=\"Korean\" file=ko.po pictures=8 han=kr\n",
+    {"a translation no language names", "languages.list", "language 8 ko name=\"한국어\" file=ko.po pictures=8 han=kr\n",
      "", "ko.po", "", "no language in languages.list names this file"},
     {"language ids out of order", "languages.list", "language 2 de", "language 3 de", "languages.list",
      "language 3 de", "the ids run 0, 1, 2"},

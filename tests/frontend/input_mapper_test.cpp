@@ -207,6 +207,7 @@ TEST(InputMapperTest, GamepadButtonsPressTheGameKeys) {
         {SDL_CONTROLLER_BUTTON_A, "W", WindowAction::PressFocused},
         {SDL_CONTROLLER_BUTTON_B, "S", WindowAction::None},
         {SDL_CONTROLLER_BUTTON_START, "E", WindowAction::None},
+        {SDL_CONTROLLER_BUTTON_BACK, "E", WindowAction::None},
         {SDL_CONTROLLER_BUTTON_Y, "", WindowAction::None},
     };
     for (const Case& c : cases) {

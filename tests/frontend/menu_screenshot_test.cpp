@@ -242,6 +242,25 @@ TEST_P(MenuScreenshotTest, TheTitleCardFillsTheScreen) {
     insideOf("home/splash/logo");
 }
 
+// Escape on the home screen puts the question before leaving over it, in
+// the player's language; Escape again takes it away.
+TEST_P(MenuScreenshotTest, EscapeOnTheHomeScreenAsksBeforeLeaving) {
+    store_.setInt("lan", 5);
+    startIn(0);
+    steps(60);
+    rt().input.pressKey(eng::Key::Escape);
+    steps(20);
+    shoot("quit");
+    EXPECT_EQ(rt().world.find("home/quit/card/title")->get<eng::Text>()->text, "Выйти из игры?");
+    const Rgb card = insideOf("home/quit/card");
+    EXPECT_GT(card.b, card.r + 20) << "the question's blue card lies over the home screen";
+    const Rgb no = insideOf("home/quit/card/quitno");
+    EXPECT_GT(no.g, no.r + 40) << "No is green";
+    rt().input.pressKey(eng::Key::Escape);
+    steps(1);
+    EXPECT_FALSE(rt().world.find("home/quit")->activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(LandscapeAndPortrait, MenuScreenshotTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(720, 1280)));
 

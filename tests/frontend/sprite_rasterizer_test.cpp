@@ -5,12 +5,14 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "engine/data/document.h"
 #include "frontend/font_chain.h"
 #include "frontend/sprite_rasterizer.h"
+#include "frontend/sprite_spec.h"
 #include "frontend_test_support.h"
 
 namespace {
@@ -116,11 +118,52 @@ TEST_F(SpriteRasterizerTest, EverySpriteOfTheGameDrawsAtItsSizeAndTwice) {
         ASSERT_TRUE(raster.draw(node, 2, b, err)) << err.str();
         eng::Vec2 size;
         ASSERT_TRUE(eng::parseVec2Value(*node.attr("size"), size));
-        EXPECT_EQ(b.width, static_cast<int>(size.x * 2)) << path;
+        fe::SpriteSpec spec;
+        ASSERT_TRUE(fe::readSpriteSpec(node, fonts_, spec, err)) << err.str();
+        EXPECT_EQ(b.width, static_cast<int>(size.x * 2) + 2 * spec.pad(2)) << path;
         int ink = 0;
         for (std::size_t k = 3; k < b.pixels.size(); k += 4) ink += b.pixels[k] > 128;
         EXPECT_GT(ink, b.width * b.height / 20) << path << " is nearly empty";
     }
+}
+
+// A shadow falls past the shape into the picture's own margin and fades out
+// there: it darkens below the card, and no pixel of the picture's edge is
+// left dark (a shadow cut to a hard rectangle). A picture without one has
+// no margin.
+TEST_F(SpriteRasterizerTest, AShadowFadesOutInsideThePicturesMargin) {
+    fe::SpriteRasterizer raster(fonts_);
+    const auto node = [](const std::string& line) {
+        std::vector<eng::DataNode> doc;
+        eng::DataError err;
+        EXPECT_TRUE(eng::parseDocument(line, "t", doc, err)) << err.str();
+        return doc.empty() ? eng::DataNode{} : doc.front();
+    };
+    for (const char* shape : {"rounded radius=28", "rect", "circle"}) {
+        SCOPED_TRACE(shape);
+        const std::string line = std::string("sprite a size=128,128 shape=") + shape + " color=#24335a shadow=#00000080";
+        Bitmap b;
+        eng::DataError err;
+        ASSERT_TRUE(raster.draw(node(line), 2, b, err)) << err.str();
+        fe::SpriteSpec spec;
+        ASSERT_TRUE(fe::readSpriteSpec(node(line), fonts_, spec, err)) << err.str();
+        const int pad = spec.pad(2);
+        ASSERT_GT(pad, 10);
+        ASSERT_EQ(b.width, 256 + 2 * pad);
+        int edgeMax = 0;
+        for (int k = 0; k < b.width; ++k)
+            for (const int v : {b.at(k, 0)[3], b.at(k, b.height - 1)[3], b.at(0, k)[3], b.at(b.width - 1, k)[3]})
+                edgeMax = std::max(edgeMax, v);
+        EXPECT_LE(edgeMax, 8) << "the shadow reaches the picture's edge";
+        // Just below the shape's bottom edge, in the middle: the shadow.
+        EXPECT_GT(b.at(b.width / 2, pad + 256 + pad / 3)[3], 30);
+        // Above the shape it falls away sooner than below it.
+        EXPECT_GT(b.at(b.width / 2, pad + 256 + pad / 3)[3], b.at(b.width / 2, pad - pad / 3)[3]);
+    }
+    fe::SpriteSpec plain;
+    eng::DataError err;
+    ASSERT_TRUE(fe::readSpriteSpec(node("sprite a size=128,128 shape=rect color=#24335a"), fonts_, plain, err));
+    EXPECT_EQ(plain.pad(2), 0);
 }
 
 // FNV-1a over the size and the pixels.
@@ -136,7 +179,8 @@ std::uint64_t pixelHash(const Bitmap& b) {
 // Every shape, mark, gradient and direction, with borders, insets, shadows
 // and texts, at the scales the game draws: any change to how a picture is
 // drawn shows here as a changed hash. The hashes were taken from the
-// rasteriser as it drew the game's first pictures.
+// rasteriser as it drew the game's first pictures (the shadowed ones again
+// when their shadows got a margin to fade out in).
 TEST_F(SpriteRasterizerTest, EveryKindOfPictureKeepsItsPixels) {
     struct Case {
         const char* text;
@@ -146,8 +190,8 @@ TEST_F(SpriteRasterizerTest, EveryKindOfPictureKeepsItsPixels) {
         {"sprite a size=64,48 color=#ff8000", 2, 0xcdb779e6f360f3e5ull},
         {"sprite a size=64,48 color=#ff8000 color2=#0040ff", 2, 0x39329b41383195e5ull},
         {"sprite a size=64,48 color=#ff8000 color2=#0040ff gradient=horizontal border=#102030 borderWidth=3", 2, 0xeb1eaed4d0a760d5ull},
-        {"sprite a size=64,64 shape=circle color=#ffffff color2=#203040 gradient=radial border=#000000 borderWidth=4 shadow=#00000055", 2, 0xef6bb25c5e6e5485ull},
-        {"sprite a size=96,72 shape=rounded radius=20 color=#ffb43a color2=#f08a12 border=#ffffff borderWidth=4 shadow=#00000055 inset=4", 2, 0x3201f5f301a7fff9ull},
+        {"sprite a size=64,64 shape=circle color=#ffffff color2=#203040 gradient=radial border=#000000 borderWidth=4 shadow=#00000055", 2, 0x2df86abe705f1a4dull},
+        {"sprite a size=96,72 shape=rounded radius=20 color=#ffb43a color2=#f08a12 border=#ffffff borderWidth=4 shadow=#00000055 inset=4", 2, 0x8e41aae25a13fc59ull},
         {"sprite a size=51,37 shape=rounded color=#44aa44", 1.5, 0x3f6fe225ec8780e0ull},
         {"sprite a size=64,64 shape=star color=#ffe066 color2=#ffb000 border=#c47a00 borderWidth=3", 2, 0xe8408b05b8cb8921ull},
         {"sprite a size=64,64 shape=star points=7 inner=0.6 color=#ffe066", 1, 0xd0ba1340b9811659ull},
@@ -159,11 +203,11 @@ TEST_F(SpriteRasterizerTest, EveryKindOfPictureKeepsItsPixels) {
         {"sprite a size=64,64 shape=check color=#22a447", 2, 0x61ed5aeb9c38d224ull},
         {"sprite a size=96,64 shape=ticket radius=10 color=#ff6b6b color2=#ffffff border=#b83232 borderWidth=3", 2, 0x765f2c9162f2a22dull},
         {"sprite a size=64,64 shape=slice color=#ffd75e color2=#d98a3a border=#a85a1c borderWidth=3 dots=#d2402f", 2, 0x15816597241c31ecull},
-        {"sprite a size=56,64 shape=shield color=#5aa9ff color2=#2f6fd6 border=#ffffff borderWidth=3 shadow=#00000060", 2, 0x3ea852ba50fe35e1ull},
+        {"sprite a size=56,64 shape=shield color=#5aa9ff color2=#2f6fd6 border=#ffffff borderWidth=3 shadow=#00000060", 2, 0x9a7c09fc41950dd1ull},
         {"sprite a size=64,64 shape=none mark=dot markColor=#ff0000", 1, 0x6d52301d559480e5ull},
         {"sprite a size=64,64 shape=rounded radius=12 color=#ffffff border=#3b4558 borderWidth=5 mark=check markColor=#22a447", 2, 0x53815076882b9d3bull},
         {"sprite a size=64,64 shape=circle color=#ff5a4e mark=cross markColor=#ffffff markScale=0.7", 2, 0x470eb37e5dfb937dull},
-        {"sprite a size=96,96 shape=circle color=#ffffff mark=pause markColor=#2d3a4f markScale=0.8 shadow=#00000055", 2, 0x9b4c4155e7b41dd5ull},
+        {"sprite a size=96,96 shape=circle color=#ffffff mark=pause markColor=#2d3a4f markScale=0.8 shadow=#00000055", 2, 0xc2f698bca20eea85ull},
         {"sprite a size=96,96 shape=circle color=#4cd264 mark=play markColor=#ffffff markScale=0.75", 2, 0x0b653dea437e509dull},
         {"sprite a size=48,48 shape=circle color=#4cd264 mark=plus markColor=#ffffff markScale=0.6 markWidth=0.22", 2, 0xc6a1e4657e1ca205ull},
         {"sprite a size=48,48 shape=rect color=#4cd264 mark=minus markColor=#ffffff", 1, 0xa7590134daf1cc65ull},

@@ -49,8 +49,8 @@ TEST_F(ClassicMenu, CaptionsPicturesAndCountersFollowTheProfile) {
         const char* score;
         const char* daily;
         int folder;
-    } cases[] = {{0, "Score", "Daily Task", 1}, {1, "Skor", "Günlük Görev", 0}, {2, "Partitur", "Mission", 2},
-                 {8, "점수", "매일 작업", 8},      {12, "Score", "Daily Task", 1}};
+    } cases[] = {{0, "Score", "Daily Task", 1}, {1, "Skor", "Günlük Görev", 0}, {2, "Punkte", "Mission", 2},
+                 {8, "점수", "일일 과제", 8},      {12, "Score", "Daily Task", 1}};
     store.setInt("record", 1234);
     store.setInt("gold", 777);
     store.setInt("pizza", 12);

@@ -76,8 +76,8 @@ struct FillCase {
 const FillCase kFills[] = {
     {0, "Options", "Music", "Language", "English", "Home"},
     {1, "Ayarlar", "Müzik", "Dil", "Türkçe", "Ana Menü"},
-    {6, "选项", "Music", "语言", "Chinese", "家"},
-    {7, "オプション", "Music", "言語", "japanese", "ホーム"},
+    {6, "选项", "音乐", "语言", "中文", "主页"},
+    {7, "オプション", "音楽", "言語", "日本語", "ホーム"},
     // Ids the picker never writes read as English.
     {9, "Options", "Music", "Language", "English", "Home"},
     {-3, "Options", "Music", "Language", "English", "Home"},
@@ -118,18 +118,20 @@ struct ChoiceCase {
     int to;
     const char* listTitle;
     const char* back;
-    const char* play;     // the home screen's captions after the page closes
+    const char* music;    // the page's own switch, back from the list
+    const char* play;     // the home screen's captions under the page
     const char* options;
     const char* best;
 };
 const ChoiceCase kChoices[] = {
-    {0, 1, "Diller", "Geri", "Oyna", "Ayarlar", "En İyi"},
-    {0, 8, "언어", "다시", "플레이", "옵션", "최고"},
-    {1, 2, "Sprache", "Zurück", "Spielen", "Option", "Rekord"},
-    {7, 0, "Languages", "Back", "Play", "Options", "Best"},
+    {0, 1, "Diller", "Geri", "Müzik", "Oyna", "Ayarlar", "En İyi"},
+    {0, 5, "язык", "назад", "Музыка", "Играть", "Настройки", "Рекорд"},
+    {0, 8, "언어", "뒤로", "음악", "플레이", "옵션", "최고"},
+    {1, 2, "Sprache", "Zurück", "Musik", "Spielen", "Optionen", "Rekord"},
+    {7, 0, "Languages", "Back", "Music", "Play", "Options", "Best"},
 };
 
-TEST_F(OptionsPage, AChosenLanguageIsStoredAtOnceAndTheHomeScreenShowsItWhenThePageCloses) {
+TEST_F(OptionsPage, AChosenLanguageIsStoredAndShownAtOnceOnThePageAndTheHomeScreen) {
     for (const ChoiceCase& c : kChoices) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         store.setInt("lan", c.from);
@@ -147,15 +149,16 @@ TEST_F(OptionsPage, AChosenLanguageIsStoredAtOnceAndTheHomeScreenShowsItWhenTheP
         step(kClipFrames);
         EXPECT_TRUE(shown(ui("options/card/opps")));
         EXPECT_FALSE(shown(ui("options/card/language")));
+        // The page is in the new language before it closes, the home screen when it shows again.
+        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::gameTexts(rt()).language(c.to).name);
+        EXPECT_EQ(text(ui("options/card/opps/bgon/msc/txt")), c.music);
 
         closeOptions();
         EXPECT_EQ(text(ui("mainmenu/go/txt")), c.play);
         EXPECT_EQ(text(ui("mainmenu/downer/ops/txt/cap")), c.options);
         EXPECT_EQ(text(ui("mainmenu/upper/score/cap")), c.best);
-
-        // The page itself shows the new language at its next opening.
         openOptions();
-        EXPECT_EQ(text(ui("options/card/opps/bgon/lan/in")), game::gameTexts(rt()).language(c.to).name);
+        EXPECT_EQ(text(ui("options/card/opps/bgon/msc/txt")), c.music);
         closeOptions();
     }
 }

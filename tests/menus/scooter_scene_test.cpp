@@ -152,8 +152,8 @@ TEST_F(ScooterScene, TextsFollowTheLanguage) {
         const char* home;
         const char* boosts;
         const char* selected;
-    } cases[] = {{0, "Home", "Boosts", "Selected"}, {1, "Ana Menü", "Yükselt", "Seçildi"},
-                 {7, "ホーム", "ブースト", "選択した"},  {9, "Home", "Boosts", "Selected"}};
+    } cases[] = {{0, "Home", "Boosts", "Selected"}, {1, "Ana Menü", "Güçlendiriciler", "Seçildi"},
+                 {7, "ホーム", "ブースト", "選択中"},  {9, "Home", "Boosts", "Selected"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lan);
         store.setInt("lan", c.lan);

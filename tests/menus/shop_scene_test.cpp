@@ -89,8 +89,11 @@ TEST_F(ShopScene, TextsFollowTheLanguage) {
         const char* boost;
         const char* coinsTab;
         const char* coinsTitle;
-    } cases[] = {{0, "Boosts", "Free Coins", "Free Coins"}, {1, "Yükselt", "Bedava", "Ücretsiz"},
-                 {5, "повышает", "бесплатно", "бесплатно"}, {9, "Boosts", "Free Coins", "Free Coins"}};
+        const char* magnet;  // the first booster row's name
+    } cases[] = {{0, "Boosts", "Free Coins", "Free Coins", "Coin Magnet"},
+                 {1, "Güçlendiriciler", "Bedava", "Ücretsiz", "Altın Mıknatısı"},
+                 {5, "Бустеры", "Бесплатные монеты", "Бесплатные монеты", "Магнит для монет"},
+                 {9, "Boosts", "Free Coins", "Free Coins", "Coin Magnet"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lan);
         store.setInt("lan", c.lan);
@@ -99,6 +102,10 @@ TEST_F(ShopScene, TextsFollowTheLanguage) {
         EXPECT_EQ(text(ui("downs/boost/txt")), c.boost);
         EXPECT_EQ(text(ui("downs/coins/txt")), c.coinsTab);
         EXPECT_EQ(text(ui("coins/bg/cap/txt")), c.coinsTitle);
+        store.setInt("shoppage", 0);
+        session.reset();
+        open();
+        EXPECT_EQ(text(ui("items/boosts/e1/cap")), c.magnet);
         session.reset();
     }
 }

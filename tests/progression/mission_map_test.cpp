@@ -117,7 +117,7 @@ TEST_F(MissionMap, ChoosingAMissionOpensItsPanelAndPlayStartsIt) {
     EXPECT_EQ(on("mission/items/bgon/mimge")->get<eng::Image>()->sprite.path, "textures/mmo/flag");
     EXPECT_EQ(text(on("mission/items/btns/play/txt")), "Giocare");
     EXPECT_EQ(text(on("mission/items/btns/mack/txt")), "Indietro");
-    EXPECT_EQ(text(on("downs/home/txt")), "Casa");
+    EXPECT_EQ(text(on("downs/home/txt")), "Menu");
 
     // Back: the panel closes and the map comes back.
     press(on("mission/items/btns/mack"));

@@ -43,7 +43,7 @@ TEST_F(MissionEnd, AMetGoalEndsTheRunOnTheSuccessPanelWithTheRunStored) {
     EXPECT_EQ(store.getInt("gold"), 31);
     EXPECT_EQ(text(ui("mssnsuccess/items/bgon/mssn/txt")), "2000 / 2000");
     EXPECT_EQ(text(ui("mssnsuccess/items/bgon/map")), "Make  2000  Score");
-    EXPECT_EQ(text(ui("mssnsuccess/items/bgon/capbg/cap")), "Congrulations !");
+    EXPECT_EQ(text(ui("mssnsuccess/items/bgon/capbg/cap")), "Congratulations!");
     EXPECT_EQ(text(ui("mssnsuccess/items/btns/next/txt")), "Next");
     // It counts up and ends on the totals.
     ASSERT_TRUE(stepUntil([&] { return text(ui("mssnsuccess/items/bgon/score/in")) == "2400"; }, 200));

@@ -182,8 +182,8 @@ TEST_P(MissionPause, ShowsTheGoalAndTheProgressInThePlayersLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, MissionPause,
     ::testing::Values(MissionPauseCase{0, 12, "Game Paused !", "Free 3 Pizza", "Resume", "Home"},
-                      MissionPauseCase{1, 12, "Oyun Durduruldu !", "Bedeva 3 Pizza", "Devam", "Ana Menü"},
-                      MissionPauseCase{7, 2, "ゲームが一時停止 !", "無料で 3 Pizza", "履歴書", "ホーム"},
+                      MissionPauseCase{1, 12, "Oyun Durduruldu !", "Bedava 3 Pizza", "Devam", "Ana Menü"},
+                      MissionPauseCase{7, 2, "ゲームが一時停止 !", "ピザ3枚無料", "再開", "ホーム"},
                       MissionPauseCase{9, 20, "Game Paused !", "Free 3 Pizza", "Resume", "Home"},
                       // No mission: no goal text, the progress all the same.
                       MissionPauseCase{0, -1, "Game Paused !", "Free 3 Pizza", "Resume", "Home"}));

@@ -59,7 +59,7 @@ TEST_P(TapCaption, IsWrittenInThePlayersLanguageWheneverItShows) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TapCaption,
                          ::testing::Values(CaptionCase{0, "Tap To Play"}, CaptionCase{2, "Tippen, Um Zu Spielen"},
-                                           CaptionCase{5, "нажмите, чтобы играть"}, CaptionCase{8, "재생 탭"},
+                                           CaptionCase{5, "нажмите, чтобы играть"}, CaptionCase{8, "탭하여 시작"},
                                            CaptionCase{9, "Tap To Play"}));
 
 TEST_F(ScreenParts, SoundEffectsOffMutesTheRunScenesSources) {

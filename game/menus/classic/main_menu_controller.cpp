@@ -51,10 +51,6 @@ eng::Routine MainMenuController::checkLaunchScene() {
     if (panels::shown(launch)) eng::send(launch, "LaunchEnded"_n);
 }
 
-void MainMenuController::update() {
-    if (rt().input.keyDown(eng::Key::Escape)) backHome();
-}
-
 void MainMenuController::SetGameMusic() { makeMusicOnce(rt(), rt().context<ClassValues>().musicState, mfx); }
 
 void MainMenuController::PressedMe(const std::string& name) {

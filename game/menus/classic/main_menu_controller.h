@@ -24,7 +24,8 @@
 // opens the leaderboard (the achievements page's "Sign in" only signs in).
 //
 // PressedMe comes from the `PressedButton` relays, PressedButton from the
-// `ButtonHeader` ones. "home" and Escape give the home screen back.
+// `ButtonHeader` ones. "home" gives the home screen back (Escape
+// presses it: BackKey).
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -45,7 +46,6 @@ public:
 
     void start() override;
     void onEnable() override;
-    void update() override;
 
     void PressedMe(const std::string& name);
     void PressedButton(const std::string& name);

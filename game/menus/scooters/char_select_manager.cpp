@@ -64,10 +64,6 @@ void CharSelectManager::start() {
     showCurrent();
 }
 
-void CharSelectManager::update() {
-    if (rt().input.keyDown(eng::Key::Escape)) PressedButton("home");
-}
-
 void CharSelectManager::drawCounters() {
     panels::setNumber(object().find("ups/gld/txt"), gcnt);
     panels::setNumber(object().find("ups/pzz/txt"), pcnt);

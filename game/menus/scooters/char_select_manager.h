@@ -11,7 +11,7 @@
 //   left/wrnng                    not enough coins for the shown scooter
 //   lf, rh, sel/0..6              the previous / next scooter, a scooter
 //
-// Escape goes home, as "home" does.
+// Escape presses "home" (BackKey).
 #include <array>
 #include <string>
 
@@ -45,7 +45,6 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
 
     void PressedButton(const std::string& name);
     void SwippingChar(int k);

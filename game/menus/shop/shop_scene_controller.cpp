@@ -14,7 +14,8 @@ using namespace eng::literals;
 namespace {
 
 constexpr int kHomeScene = 0;
-constexpr const char* kLabels[] = {"Coin Magnet", "Shield", "Time Booster", "Score Multiplier", "Coin Multiplier"};
+const TextKey* const kLabels[] = {&texts::kShopSceneMagnet, &texts::kShopSceneShield, &texts::kShopSceneClock,
+                                  &texts::kShopSceneScoreMultiplier, &texts::kShopSceneCoinMultiplier};
 constexpr const char* kSegments[] = {"0", "1", "2", "3", "4"};
 
 struct PageInfo {
@@ -93,7 +94,6 @@ void ShopSceneController::update() {
         v.shopSceneVideo = 0;
         grant();
     }
-    if (rt().input.keyDown(eng::Key::Escape)) PressedButton("home");
 }
 
 // ---- pages ------------------------------------------------------------------
@@ -141,7 +141,7 @@ void ShopSceneController::SetBoostPage() {
     for (int n = 1; n <= kBoosters; ++n) {
         eng::GameObject* group = boosts ? boosts->child(levelKey(n)) : nullptr;
         if (!group) continue;
-        panels::setText(group->child("cap"), kLabels[n - 1]);
+        panels::setText(group->child("cap"), text(*kLabels[n - 1]));
         drawLevel(n, store.getInt(levelKey(n)));
     }
 }

@@ -15,7 +15,7 @@
 //
 // A video upgrade asks for the shop's free-coin video; its reward
 // (shopVideoState 2) becomes the scene's shopSceneVideo 4, and the grant
-// follows in the next frame. Escape goes home, as "home" does.
+// follows in the next frame. Escape presses "home" (BackKey).
 #include <string>
 #include <string_view>
 

@@ -154,13 +154,7 @@ void MissionPageController::playBend() {
     if (eng::AudioSource* s = bend.get()) s->play();
 }
 
-void MissionPageController::update() {
-    if (rt().input.keyDown(eng::Key::Escape)) {
-        PressedButton(panels::shown(object().child("mission")) ? "mack" : "home");
-        return;
-    }
-    drag();
-}
+void MissionPageController::update() { drag(); }
 
 void MissionPageController::drag() {
     const auto& touches = rt().input.touches();

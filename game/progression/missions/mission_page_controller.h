@@ -9,7 +9,7 @@
 //
 // The player drags the map up and down (between the first stops, as laid
 // out, and the last); a drag that ends on a stop does not press it. Escape
-// closes the panel, or leaves for the home screen.
+// presses the panel's Back, or Home (BackKey).
 //
 // A stop pressed opens the mission panel ("mission", MissionFeatures): the
 // map plays "go", whose end calls GetMissionFatures; the panel's "play"
