@@ -81,12 +81,13 @@ lr_add_fuzz(script app/script/script_parser.cpp app/script/script_command.cpp ga
 lr_add_fuzz(recording app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
 lr_add_fuzz(looks frontend/look_palette.cpp engine/data/document.cpp ${fuzz_base})
 # A sprite's text is checked against the fonts (none are open here), so the
-# font chain and SDL_ttf come along.
+# font chain with its kerning, SDL_ttf and HarfBuzz come along.
 find_package(PkgConfig)
 if(PkgConfig_FOUND)
-  pkg_check_modules(LR_FUZZ_TTF SDL2_ttf)
+  pkg_check_modules(LR_FUZZ_TTF SDL2_ttf harfbuzz)
 endif()
 if(LR_FUZZ_TTF_FOUND)
-  lr_add_fuzz(sprites frontend/sprite_spec.cpp frontend/font_chain.cpp engine/data/document.cpp ${fuzz_base}
+  lr_add_fuzz(sprites frontend/sprite_spec.cpp frontend/font_chain.cpp frontend/font_kerning.cpp
+    engine/data/document.cpp ${fuzz_base}
     LIBS ${LR_FUZZ_TTF_CFLAGS} ${LR_FUZZ_TTF_LDFLAGS})
 endif()
