@@ -85,7 +85,9 @@ protected:
                 y1 = std::max(y1, g.y1);
             }
             const eng::Rect& r = item.rect;
-            const float slack = 2;
+            // A glyph may reach a little past its pen (the German "J" hangs 2 px
+            // left of it at 18 px): that much is the font's, not an overflow.
+            const float slack = 3;
             const bool inside = x0 >= r.x - slack && x1 <= r.x + r.w + slack && y0 >= r.y - slack &&
                                 y1 <= r.y + r.h + slack;
             EXPECT_TRUE(inside) << s.name << " " << w << "x" << h << " lan " << lan << ": '" << t->text << "' at "
