@@ -9,7 +9,7 @@
 //   wb/0..6       the letters of the word
 //   d0..d4        the slots (daily_slots.h)
 //   coinFx        the sparkle on the open slot; collec the coin burst of a take
-//   bigGift       the glow behind the pizza slot, shown as the page opens
+//   bigGift       the star of light behind the pizza slot, shown as the page opens
 //
 // Its clips: opening (EnablePage, PlayTwinkle, OpenButtons), coming in by
 // its tab (AutoPage, OpenButtons). Sounds: clp [0] the page, [1] a tab,
