@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/fx/particle_emitter.h"
 #include "engine/physics/volume.h"
 #include "engine/scene3d/light.h"
 #include "engine/scene3d/shape.h"
@@ -32,6 +33,7 @@ Runtime::Runtime(const RuntimeConfig& config)
     registry.add<Animator>();
     registry.add<AudioSource>();
     registry.add<Shape>();
+    registry.add<ParticleEmitter>();
     registry.add<Camera>();
     registry.add<Light>();
     registry.add<Canvas>();
@@ -57,6 +59,7 @@ bool Runtime::loadSceneNow(int index, DataError& err) {
         return false;
     }
     world.destroySceneObjects();
+    effects.clear();
     mainCamera_ = ObjRef{};
     sceneIndex_ = index;
     std::vector<const GameObject*> sources(protos->begin(), protos->end());
@@ -101,6 +104,7 @@ void Runtime::step() {
     world.runUpdates();
     routines.resume();
     animation.step(clock.deltaTime());
+    effects.step(clock.deltaTime());
     physics.step();
     world.flushDestroyed();
     if (pendingScene_ >= 0) {

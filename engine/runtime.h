@@ -5,7 +5,7 @@
 //   1. input        buttons pressed by touches that ended this frame
 //   2. frame steps  start() of new components, then update() of all
 //   3. routines     timed routines whose wait is over
-//   4. animators    clips advance, their events fire
+//   4. animators    clips advance, their events fire; the effects age
 //   5. volumes      trigger enter / stay / exit
 //   6. deletions    objects deleted during the frame go
 //   7. scene load   a requested scene replaces the current one
@@ -22,6 +22,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
+#include "engine/fx/effects.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene3d/render_settings.h"
@@ -76,6 +77,7 @@ public:
     Resources resources;
     ScreenDraws screenDraws;  // emptied as each frame begins
     RenderSettings render;
+    Effects effects;  // particles, shake, flash, speed lines
     DeviceInfo device;
 
     KeyValueStore& store() const { return *store_; }

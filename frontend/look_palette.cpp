@@ -50,7 +50,8 @@ bool patternOf(const std::string& s, Pattern& out) {
     static const std::pair<const char*, Pattern> kNames[] = {
         {"solid", Pattern::Solid}, {"windows", Pattern::Windows}, {"stripes", Pattern::Stripes},
         {"dashes", Pattern::Dashes}, {"bricks", Pattern::Bricks}, {"grid", Pattern::Grid},
-        {"rings", Pattern::Rings}, {"ties", Pattern::Ties}};
+        {"rings", Pattern::Rings}, {"ties", Pattern::Ties},
+        {"track", Pattern::Track}, {"cab", Pattern::Cab}};
     for (const auto& [name, p] : kNames)
         if (s == name) return out = p, true;
     return false;
@@ -76,22 +77,23 @@ bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
     for (const DataNode& n : items) {
         Reader r{n, err};
         if (n.keyword == "light") {
-            r.only({"sun", "sunColor", "ambient", "zenith", "shadow"});
+            r.only({"sun", "sunColor", "ambient", "zenith", "shadow", "skyline"});
             if (const std::string* v = n.attr("sun"); v && !eng::parseVec3Value(*v, lighting_.sun))
                 r.fail("sun is a direction x,y,z towards the sun");
             r.color("sunColor", lighting_.sunColor);
             r.color("ambient", lighting_.ambient);
             r.color("zenith", lighting_.zenith);
             r.number("shadow", lighting_.shadowStrength);
+            r.color("skyline", lighting_.skyline);
         } else if (n.keyword == "look") {
             if (n.args.size() != 1) return r.fail("expected 'look NAME attributes...'");
             if (looks_.count(n.args[0])) return r.fail("look '" + n.args[0] + "' is described twice");
-            r.only({"color", "color2", "pattern", "band", "cell", "shine", "emit", "shadow"});
+            r.only({"color", "color2", "pattern", "band", "cell", "shine", "emit", "shadow", "draw"});
             Look look;
             r.color("color", look.color, &look.hasColor);
             r.color("color2", look.color2);
             if (const std::string* p = n.attr("pattern"); p && !patternOf(*p, look.pattern))
-                r.fail("pattern is solid, windows, stripes, dashes, bricks, grid, rings or ties, not '" + *p + "'");
+                r.fail("pattern is solid, windows, stripes, dashes, bricks, grid, rings, ties, track or cab, not '" + *p + "'");
             r.pair("cell", look.cell[0], look.cell[1]);
             r.pair("band", look.band[0], look.band[1]);
             if (look.cell[0] <= 0) r.fail("cell's repeat is above 0");
@@ -99,6 +101,8 @@ bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
             r.number("emit", look.emit);
             if (const std::string* v = n.attr("shadow"); v && !eng::parseBoolValue(*v, look.shadow))
                 r.fail("shadow is 0 or 1");
+            if (const std::string* v = n.attr("draw"); v && !eng::parseBoolValue(*v, look.drawn))
+                r.fail("draw is 0 or 1");
             if (!r.ok) return false;
             looks_.emplace(n.args[0], look);
         } else {

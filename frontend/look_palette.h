@@ -14,7 +14,7 @@
 
 namespace fe {
 
-enum class Pattern { Solid = 0, Windows = 1, Stripes = 2, Dashes = 3, Bricks = 4, Grid = 5, Rings = 6, Ties = 7 };
+enum class Pattern { Solid = 0, Windows = 1, Stripes = 2, Dashes = 3, Bricks = 4, Grid = 5, Rings = 6, Ties = 7, Track = 8, Cab = 9 };
 
 struct Look {
     bool hasColor = false;  // without it the Shape's own colour is the base
@@ -26,6 +26,7 @@ struct Look {
     float shine = 0;           // 0..1 highlight
     float emit = 0;            // 0..1 self-lit
     bool shadow = true;        // a blob shadow under shapes with this look
+    bool drawn = true;         // false: shapes with this look are not drawn (reduced quality leaves them out)
 };
 
 struct Lighting {
@@ -34,6 +35,7 @@ struct Lighting {
     eng::Color ambient{0.52f, 0.56f, 0.64f, 1};
     eng::Color zenith{0.22f, 0.45f, 0.85f, 1};  // sky overhead; the horizon is the camera background
     float shadowStrength = 0.45f;
+    eng::Color skyline{0, 0, 0, 0};  // far roofs on the horizon; alpha 0: none
 };
 
 class LookPalette {

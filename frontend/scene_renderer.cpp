@@ -65,9 +65,12 @@ void main() {
 
 // The shape fragment shader; CUTOUT builds the variant whose pattern leaves
 // holes. Only shapes that need it use that one: a shader that can discard
-// must shade every pixel before the depth test.
+// must shade every pixel before the depth test. PLAIN builds the one for
+// shapes without a pattern: software GL runs every branch of a shader for
+// every pixel, so the patterns would cost them as much as patterned shapes.
 const char* kShapeFsHead = "#version 300 es\n";
 const char* kCutoutDefine = "#define CUTOUT 1\n";
+const char* kPlainDefine = "#define PLAIN 1\n";
 const char* kShapeFs = R"(precision highp float;
 in vec3 vToEye;
 in vec3 vLocal;
@@ -101,6 +104,8 @@ void main() {
     bool side = abs(vUnitNormal.y) < 0.5;
     float along = abs(vUnitNormal.z) > 0.5 || !side ? vLocal.x : vLocal.z;
     float m = 0.0;
+    float darken = 0.0, lamp = 0.0, roof = 0.0;
+#ifndef PLAIN
 #ifdef CUTOUT
     if (kind == 3 && fract(vLocal.x / repeat) > share) discard;  // dashes along x
 #endif
@@ -124,9 +129,35 @@ void main() {
     } else if (kind == 7) {     // cross ties along x
         m = cells(vLocal.x, repeat, share);
     }
+    if (kind == 8 && !side) {   // a track down each of three lanes: sleepers on ballast
+        float spacing = max(vExtra.x, 1.0);
+        float lane = clamp(floor(vLocal.z / spacing + 0.5), -1.0, 1.0);
+        float d = abs(vLocal.z - lane * spacing);
+        float edge = fwidth(vLocal.z);
+        float inLane = 1.0 - smoothstep(vPattern.w - edge, vPattern.w + edge, d);
+        m = inLane * max(0.3, cells(vLocal.x, repeat, share));
+    } else if (kind == 9) {     // a vehicle: windows along the flanks, a cab at each end, a roof
+        if (abs(vUnitNormal.z) > 0.5) {
+            if (inBand) m = cells(vLocal.x, repeat, share);
+            if (h01 < 0.1) darken = 0.7;                                         // the skirt
+            else if (h01 < vPattern.w - 0.03 && h01 > vPattern.w - 0.09) darken = -0.45;  // a pale stripe
+        } else if (abs(vUnitNormal.x) > 0.5) {
+            float z = abs(unit.z);
+            if (z < 0.4 && h01 >= vPattern.w && h01 <= vExtra.x + 0.06) m = 1.0;  // the windscreen
+            vec2 light = vec2((z - 0.3) * vSize.z, (h01 - 0.2) * vSize.y);
+            if (dot(light, light) < 0.005 * vSize.z * vSize.z) lamp = 1.0;         // the headlights
+            if (h01 < 0.1) darken = 0.7;
+        } else if (vUnitNormal.y > 0.5) {
+            roof = 1.0;
+        }
+    }
+#endif
     vec4 base = mix(vColor, vColor2, m);
-    vec3 lit = base.rgb * vLight + vShine * (kind == 1 ? 0.5 + m : 1.0);
+    base.rgb = darken >= 0.0 ? base.rgb * (1.0 - darken) : mix(base.rgb, vec3(1.0), -darken);
+    base.rgb = mix(base.rgb, vec3(0.6, 0.63, 0.66), roof * 0.75);
+    vec3 lit = base.rgb * vLight + vShine * (kind == 1 || kind == 9 ? 0.5 + m : 1.0);
     lit = mix(lit, base.rgb, vExtra.z);
+    lit = mix(lit, vec3(1.0, 0.96, 0.82), lamp);
     float fog = clamp((length(vToEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
     oColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), base.a);
 }
@@ -154,6 +185,7 @@ uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSun;
 uniform vec3 uSunColor;
+uniform vec4 uSkyline;
 out vec4 oColor;
 void main() {
     vec3 dir = normalize(vDir);
@@ -161,6 +193,14 @@ void main() {
     float up = clamp(e, 0.0, 1.0);
     vec3 c = mix(uHorizon, uZenith, up * (2.0 - up));
     c *= 1.0 - 0.12 * clamp(-e * 6.0, 0.0, 1.0);  // a little darker below the horizon
+    // Far roofs in the haze: blocks of varying height round the horizon, in
+    // the horizon's colour tinted, so the far end of the street fades into a city.
+    float a = atan(dir.z, dir.x) * 40.0;
+    float block = floor(a), rise = fract(sin(block * 12.9898) * 43758.5453);
+    float roofline = 0.012 + 0.05 * rise * rise + 0.02 * step(0.8, fract(a)) * step(0.6, rise);
+    float width = fwidth(e);
+    float city = (1.0 - smoothstep(roofline - width, roofline + width, e)) * step(-0.2, e);
+    c = mix(c, uHorizon * uSkyline.rgb, city * uSkyline.a * (1.0 - 0.5 * clamp(rise * 2.0 - 1.0, 0.0, 1.0)));
     float s = max(dot(dir, uSun), 0.0);
     float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
     c += uSunColor * (s8 * s4 * 0.12 + smoothstep(0.9992, 0.9997, s) * 0.8);
@@ -253,8 +293,10 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init(std::string& error) {
     const std::string solidFs = std::string(kShapeFsHead) + kShapeFs;
     const std::string cutoutFs = std::string(kShapeFsHead) + kCutoutDefine + kShapeFs;
+    const std::string plainFs = std::string(kShapeFsHead) + kPlainDefine + kShapeFs;
     if (!shapes_.build("shape", kShapeVs, solidFs.c_str(), error) ||
-        !cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
+        !cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) ||
+        !plain_.build("plain shape", kShapeVs, plainFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
         !shadow_.build("shadow", kShadowVs, kShadowFs, error))
         return false;
     for (int k = 0; k < ShapeMeshes::kMeshes; ++k) {
@@ -334,6 +376,7 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     const float centre[3] = {m.t.x, m.t.y, m.t.z};
     const float radius = 0.5f * std::sqrt(sx * sx + sy * sy + sz * sz);
     const Look* look = shape.look.empty() ? nullptr : palette.find(shape.look);
+    if (look && !look->drawn) return;
 
     // A blob under shapes that stand on or above the road.
     const bool casts = shape.shadow && (!look || look->shadow);
@@ -391,7 +434,10 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     in.size[2] = sz;
     in.size[3] = 0;
     const bool transparent = base.a < 0.999f || (look && look->color2.a < 0.999f && look->pattern != Pattern::Solid);
-    const int pass = transparent ? kTransparent : (look && look->pattern == Pattern::Dashes) ? kCutout : kOpaque;
+    const int pass = transparent                                  ? kTransparent
+                     : !look || look->pattern == Pattern::Solid   ? kPlain
+                     : look->pattern == Pattern::Dashes           ? kCutout
+                                                                  : kOpaque;
     // Round shapes a few pixels across get the coarse mesh.
     int mesh = static_cast<int>(shape.kind());
     const bool small = radius * pixelsPerUnit_ < 14 * std::max(in.extra[3], 1.0f);
@@ -451,6 +497,7 @@ void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float 
     const Vec3 sun = normalized(light.sun);
     glUniform3f(sky_.uniform("uSun"), sun.x, sun.y, sun.z);
     glUniform3f(sky_.uniform("uSunColor"), light.sunColor.r, light.sunColor.g, light.sunColor.b);
+    glUniform4f(sky_.uniform("uSkyline"), light.skyline.r, light.skyline.g, light.skyline.b, light.skyline.a);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -499,12 +546,15 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     }
     const Lighting& light = palette.lighting();
     shadowStrength_ = light.shadowStrength;
-    const Affine eye = camObject->worldMatrix();
+    Affine eye = camObject->worldMatrix();
+    eye.t = eye.t + rt.effects.shakeOffset();
     eye_ = eye.t;
+    eyeMatrix_ = eye;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float nearClip = std::max(camera->nearClip, 0.01f);
     const float farClip = std::max(camera->farClip, nearClip * 2);
     const Mat4 viewProj = Mat4::perspective(camera->fov, aspect, nearClip, farClip) * viewMatrix(eye);
+    viewProj_ = viewProj;
     pixelsPerUnit_ = static_cast<float>(height) * 0.5f / std::tan(std::clamp(camera->fov, 1.0f, 179.0f) * 3.14159265f / 360.0f);
     // Frustum planes from the rows of the view-projection (pointing inwards, normalised).
     const float* m = viewProj.m;
@@ -544,10 +594,13 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     const float fogStart = camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd
                                                     : std::min(camera->fogStart, fogEnd);
     setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
+    setShapeUniforms(plain_, viewProj, light, *camera, fogStart, fogEnd);
     setShapeUniforms(shapes_, viewProj, light, *camera, fogStart, fogEnd);
 
     // Solid shapes front to back, so hidden pixels fail the depth test before they are shaded.
     drawPass(kOpaque, true, false);
+    plain_.use();
+    drawPass(kPlain, true, false);
     cutout_.use();
     drawPass(kCutout, true, false);
 

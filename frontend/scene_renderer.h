@@ -44,6 +44,9 @@ public:
     // Draws into the bound framebuffer of w x h pixels (colour and depth are cleared).
     void draw(eng::Runtime& rt, LookPalette& palette, int width, int height);
     const SceneStats& stats() const { return stats_; }
+    // The eye (shaken by rt.effects) and view-projection of the last draw, for the effects drawn over it.
+    const eng::Affine& eye() const { return eyeMatrix_; }
+    const Mat4& viewProj() const { return viewProj_; }
 
 private:
     struct Instance {
@@ -68,7 +71,8 @@ private:
         GLsizei indexCount = 0;
     };
     // Passes: solid shapes, shapes with holes in their pattern, see-through shapes.
-    enum Pass { kOpaque = 0, kCutout = 1, kTransparent = 2, kPasses = 3 };
+    // kPlain: opaque shapes of one colour, drawn by a shader without the patterns.
+    enum Pass { kOpaque = 0, kCutout = 1, kTransparent = 2, kPlain = 3, kPasses = 4 };
     // Buckets by shape kind, mirrored (negative scale turns the winding) and pass.
     static int bucketIndex(int kind, bool mirrored, int pass) { return (kind * 2 + (mirrored ? 1 : 0)) * kPasses + pass; }
     static constexpr int kBuckets = ShapeMeshes::kMeshes * 2 * kPasses;
@@ -83,7 +87,7 @@ private:
     void setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light, const eng::Camera& camera,
                           float fogStart, float fogEnd);
 
-    GlProgram shapes_, cutout_, sky_, shadow_;
+    GlProgram shapes_, cutout_, plain_, sky_, shadow_;
     std::array<Mesh, ShapeMeshes::kMeshes> meshes_{};
     std::array<Bucket, kBuckets> buckets_{};
     GLuint skyVao_ = 0;
@@ -92,6 +96,8 @@ private:
     std::vector<ShadowInstance> shadows_;
     float planes_[6][4] = {};
     eng::Vec3 eye_{};
+    eng::Affine eyeMatrix_{};
+    Mat4 viewProj_{};
     float shadowStrength_ = 0.45f;
     float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
     int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows

@@ -48,6 +48,7 @@ std::string Frontend::defaultCacheFolder() {
 SdlFrontend::~SdlFrontend() {
     // GL objects go while their context is still current.
     ui_.reset();
+    effects_.reset();
     scene_.reset();
     sprites_.reset();
     glyphs_.reset();
@@ -97,10 +98,11 @@ bool SdlFrontend::open(std::string& error) {
     }
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive vsync, else plain
     scene_ = std::make_unique<SceneRenderer>();
+    effects_ = std::make_unique<EffectsRenderer>();
     glyphs_ = std::make_unique<GlyphCache>(*fonts_);
     sprites_ = std::make_unique<SpriteTextures>(options_.cacheFolder.empty() ? "" : options_.cacheFolder + "/sprites");
     ui_ = std::make_unique<UiRenderer>(*glyphs_, *sprites_);
-    if (!scene_->init(error) || !ui_->init(error)) return false;
+    if (!scene_->init(error) || !effects_->init(error) || !ui_->init(error)) return false;
     input_.openControllers();
     audio_ = std::make_unique<MixerAudio>();
     fpsText_.reserve(128);
@@ -188,6 +190,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         scene_->draw(rt, palette_, width_, height_);
+        effects_->draw(rt.effects, scene_->eye(), scene_->viewProj(), rt.clock.time());
         worldDrawn_ = true;
     }
     ui_->begin(width_, height_);
@@ -199,7 +202,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
             char line[128];
             const double fps = stats_.recentFps(60);
             std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  %d shapes  %d calls", fps, fps > 0 ? 1000 / fps : 0.0,
-                          s.drawn, s.drawCalls + ui_->drawCalls());
+                          s.drawn, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
             fpsText_.assign(line);
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
@@ -271,7 +274,7 @@ int SdlFrontend::finish(int code) {
         // What the last frame drew, to compare drawing qualities.
         const SceneStats& s = scene_->stats();
         std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
-                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + ui_->drawCalls());
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
     }
     return code;
 }

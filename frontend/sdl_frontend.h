@@ -15,6 +15,7 @@
 #include "frontend/input_mapper.h"
 #include "frontend/look_palette.h"
 #include "frontend/mixer_audio.h"
+#include "frontend/effects_renderer.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/ui_renderer.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<EffectsRenderer> effects_;
     std::unique_ptr<UiRenderer> ui_;
     LookPalette palette_;
     const eng::Runtime* prepared_ = nullptr;  // the game whose looks, sprites and sounds are loaded

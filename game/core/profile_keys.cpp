@@ -54,6 +54,7 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"Music", ProfileKind::Int, 0, "1 while music is off"},
     {"Fx", ProfileKind::Int, 0, "1 while sound effects are off"},
     {"qlty", ProfileKind::Int, 0, "drawing quality chosen on the options page: 0 auto, 1 high, 2 low"},
+    {"reduceMotion", ProfileKind::Int, 0, "1 while reduced motion is on (options page): no camera shake, flash or speed lines"},
     {"kvbirth", ProfileKind::Int, 0, "first-run marker (1 once the first run set the profile up)"},
     {"statechars", ProfileKind::Text, 12, "states of the 12 characters"},
     {"kvdlyrwrd", ProfileKind::Text, 8, "daily reward calendar"},

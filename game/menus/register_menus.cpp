@@ -31,6 +31,7 @@
 #include "game/menus/main_go_button.h"
 #include "game/menus/menu_caption.h"
 #include "game/menus/menu_train.h"
+#include "game/menus/motion_switch.h"
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
@@ -89,6 +90,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     // The options page and the music.
     r.add<OptionsController>();
     r.add<QualitySwitch>();
+    r.add<MotionSwitch>();
     r.add<OptionHeader>();
     r.add<MusicManager>();
     r.add<HomeSfxVol>();

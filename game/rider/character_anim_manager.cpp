@@ -89,6 +89,7 @@ void CharacterAnimManager::describe(eng::ClassBuilder<CharacterAnimManager>& b) 
     b.message<&CharacterAnimManager::SetChAnim>("SetChAnim");
     b.message<&CharacterAnimManager::EnableMotoAnim>("EnableMotoAnim");
     b.message<&CharacterAnimManager::DisableMotoAnim>("DisableMotoAnim");
+    b.message<&CharacterAnimManager::Crash>("Crash");
     b.message<&CharacterAnimManager::ClearForward>("ClearForward");
     b.message<&CharacterAnimManager::CheckPown>("CheckPown");
     b.message<&CharacterAnimManager::RunTyrees>("RunTyrees");
@@ -210,6 +211,7 @@ void CharacterAnimManager::EnableMotoAnim() {
         if (!a->enabled()) a->setEnabled(true);
         a->play("run"_n);
     }
+    if (eng::Animator* d = drgn.get(); d && d->inState("crash")) d->play("run"_n);
     setWheels(true);
 }
 
@@ -247,6 +249,11 @@ void CharacterAnimManager::RunTyrees() {
 
 void CharacterAnimManager::StartHigh() {
     if (rt().context<ClassValues>().vState != 4) eng::send(object().parent(), "SetStrip"_n, 3);
+}
+
+void CharacterAnimManager::Crash() {
+    if (eng::Animator* a = anim.get(); a && !a->enabled()) a->setEnabled(true);
+    playBoth("crash"_n);
 }
 
 }  // namespace game

@@ -44,6 +44,9 @@ public:
     // the scooter object (through the holder) to take off too. A rocket ride
     // plays the same state but is lifted by the vehicle head instead.
     void StartHigh();
+    // The run is lost: the scooter tips over and the rider is thrown off
+    // ("crash" on both animators); EnableMotoAnim sets them riding again.
+    void Crash();
 
 private:
     void buildCharacter();

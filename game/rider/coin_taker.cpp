@@ -26,6 +26,8 @@ constexpr std::array<const char*, CoinTaker::kClipCount> kCoinClips = {
 
 void CoinTaker::describe(eng::ClassBuilder<CoinTaker>& b) {
     b.field("para", &CoinTaker::para);
+    b.field("sparkle", &CoinTaker::sparkle);
+    b.field("burst", &CoinTaker::burst);
     b.message<&CoinTaker::SetThis>("SetThis");
 }
 
@@ -82,12 +84,14 @@ void CoinTaker::takeCoin(eng::GameObject& coin) {
     if (eng::AudioSource* s = coso.get(); s && coid < static_cast<int>(cfxs.size()))
         s->playOneShot(cfxs[static_cast<std::size_t>(coid)]);
     if (++coid >= kClipCount) coid = 0;
+    if (eng::ParticleEmitter* e = sparkle.get()) e->burstAt(coin.worldPosition());
     remove(coin);
     if (enabled()) eng::send(para, "Takeid"_n, kCoinCode);
 }
 
 void CoinTaker::takePickup(eng::GameObject& pickup, int code) {
     if (eng::AudioSource* s = boso.get()) s->play();
+    if (eng::ParticleEmitter* e = burst.get()) e->burstAt(pickup.worldPosition());
     remove(pickup);
     eng::send(para, "Takeid"_n, code);
 }
@@ -111,6 +115,7 @@ void CoinTaker::onTriggerStay(eng::Volume& other) {
     if (static_cast<int>(o.localPosition().x) == ox) return;
     const std::string& tag = o.tag();
     if (tag == "gold") {
+        if (eng::ParticleEmitter* e = sparkle.get()) e->burstAt(o.worldPosition());
         remove(o);
         eng::send(para, "Takeid"_n, kCoinCode);
         cotime = 0;

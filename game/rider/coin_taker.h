@@ -2,12 +2,14 @@
 // The rider's pickup collector ("collector" beside the trigger volume): it
 // takes the coins and pickups it touches, turns them into pickup codes for
 // the rider's trigger volume (Takeid) and plays the coin sounds, a rising
-// sequence while coins come one after another.
+// sequence while coins come one after another; a coin sparkles and a pickup
+// bursts where it was taken.
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "engine/fx/particle_emitter.h"
 
 namespace eng {
 class Volume;
@@ -26,6 +28,8 @@ public:
 
     eng::ObjRef para;  // the rider's trigger volume, which receives Takeid
     eng::CompRef<eng::AudioSource> coso;  // coin sounds
+    eng::CompRef<eng::ParticleEmitter> sparkle;  // a taken coin's sparkle
+    eng::CompRef<eng::ParticleEmitter> burst;    // a taken pickup's burst
     eng::CompRef<eng::AudioSource> boso;  // pickup sound
     std::vector<eng::SoundRef> cfxs;      // the coin sequence
     int cotime = 32;  // frames since the last coin

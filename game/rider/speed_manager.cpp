@@ -41,6 +41,8 @@ void SpeedManager::awake() {
 }
 
 void SpeedManager::update() {
+    // Speed lines while the rider rides at nitro speed or under the magnet.
+    rt().effects.wantSpeedLines(state == 4 || (state >= 0 && values().isMagnet == 1));
     if (state < 0) return;
     eng::Vec3 p = object().localPosition();
     p.x += static_cast<float>(state == 4 ? kNitroSpeed : spd);

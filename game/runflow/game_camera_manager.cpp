@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/fx/particle_emitter.h"
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/saturating.h"
@@ -72,6 +73,7 @@ eng::GameObject* GameCameraManager::panel(const char* name) const {
 
 void GameCameraManager::awake() {
     rt().store().setInt("countinue", 0);
+    rt().effects.setReduceMotion(rt().store().getInt("reduceMotion") == 1);
     values().isMagnet = 0;
     anim = eng::ObjRef(&object());
 }
@@ -166,7 +168,19 @@ void GameCameraManager::GameFailed(const std::vector<int>& summary) {
     scid = kHalted;
     infos = summary;
     oneShot(beso, kCrashClip);
+    crashFeedback();
     rt().routines.start(*this, crashRoutine());
+}
+
+// The hit: sparks from the rider, the rider thrown off the scooter, a short
+// shake of the camera and a white flash (the last two not with reduced motion).
+void GameCameraManager::crashFeedback() {
+    eng::GameObject* scooter = sceneRoot()->find("h/v/s/chr");
+    eng::GameObject* col = scooter ? scooter->child("col") : nullptr;
+    if (auto* e = col ? col->get<eng::ParticleEmitter>() : nullptr) e->burst();
+    eng::send(scooter ? scooter->find("vhr/moto") : nullptr, "Crash"_n);
+    rt().effects.shake(kCrashShake, kCrashShakeSeconds);
+    rt().effects.flash(kCrashFlashSeconds);
 }
 
 eng::Routine GameCameraManager::crashRoutine() {

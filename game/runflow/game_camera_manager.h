@@ -35,6 +35,9 @@ public:
     static constexpr int kStingClip = 2;
     static constexpr int kCrashClip = 3;
     static constexpr float kOfferDelay = 0.5f;
+    static constexpr float kCrashShake = 3.5f;  // units the eye is thrown at most
+    static constexpr float kCrashShakeSeconds = 0.35f;
+    static constexpr float kCrashFlashSeconds = 0.3f;
     static constexpr int kLastPrice = 16;  // a price above 10 was the last offer
 
     // Set in the scene.
@@ -113,6 +116,7 @@ private:
     int* boosterFlag(int code);
     void oneShot(eng::CompRef<eng::AudioSource>& source, int clip);
     eng::Routine crashRoutine();
+    void crashFeedback();
     eng::Routine magicRoutine();
     eng::Routine interstitialCheck();
 

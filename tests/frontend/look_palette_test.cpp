@@ -1,6 +1,11 @@
-// The palette of looks: every look the course and rider use is in the
-// game's palette, and a mistake in a looks file names its file and line.
+// The palette of looks: every look the game's scenes and templates name is
+// in its palette, and a mistake in a looks file names its file and line.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "frontend/look_palette.h"
 #include "frontend_test_support.h"
@@ -11,10 +16,26 @@ TEST(LookPaletteTest, TheGamePaletteHasEveryLookTheRunUses) {
     fe::LookPalette palette;
     eng::DataError err;
     ASSERT_TRUE(palette.load(fetest::gameData() + "/render", err)) << err.str();
-    for (const char* name : {"road", "lane_line", "rail", "wall", "tunnel", "column", "train", "train_window", "bus",
+    for (const char* name : {"road", "lane_line", "rail", "wall", "tunnel", "column", "train", "bus",
                              "car", "barrier_low", "barrier_high", "ramp", "roof", "coin", "rider_body", "rider_skin",
                              "scooter", "sky_far", "grass", "building"})
         EXPECT_NE(palette.find(name), nullptr) << name;
+    // Every look a scene or template names: a misspelt one would be drawn in
+    // the shape's plain colour without a word.
+    int named = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fetest::gameData())) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".prefab" && ext != ".scene") continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t at = text.find(" look="); at != std::string::npos; at = text.find(" look=", at + 1)) {
+            const std::size_t from = at + 6, to = text.find_first_of(" \n", from);
+            const std::string name = text.substr(from, to - from);
+            ++named;
+            EXPECT_NE(palette.find(name), nullptr) << e.path().string() << " names the look '" << name << "'";
+        }
+    }
+    EXPECT_GT(named, 100) << "the scan found the course's looks";
     // Things a player must tell apart at a glance differ in colour or pattern.
     const fe::Look* train = palette.find("train");
     const fe::Look* barrier = palette.find("barrier_low");
@@ -27,8 +48,9 @@ TEST(LookPaletteTest, LooksAndLightAreRead) {
     fe::LookPalette palette;
     std::vector<eng::DataNode> items;
     eng::DataError err;
-    ASSERT_TRUE(eng::parseDocument("light sun=0,1,0 ambient=#404040 shadow=0.3\n"
-                                   "look stripe color=#ff0000 color2=#ffffff pattern=stripes cell=20,0.25 band=0.1,0.9 shine=0.5 shadow=0\n",
+    ASSERT_TRUE(eng::parseDocument("light sun=0,1,0 ambient=#404040 shadow=0.3 skyline=#80808040\n"
+                                   "look stripe color=#ff0000 color2=#ffffff pattern=stripes cell=20,0.25 band=0.1,0.9 shine=0.5 shadow=0\n"
+                                   "look gone draw=0\n",
                                    "t.looks", items, err));
     ASSERT_TRUE(palette.parse(items, err)) << err.str();
     const fe::Look* l = palette.find("stripe");
@@ -39,6 +61,9 @@ TEST(LookPaletteTest, LooksAndLightAreRead) {
     EXPECT_FLOAT_EQ(l->cell[1], 0.25f);
     EXPECT_FLOAT_EQ(l->band[1], 0.9f);
     EXPECT_FALSE(l->shadow);
+    EXPECT_TRUE(l->drawn);
+    EXPECT_FALSE(palette.find("gone")->drawn);
+    EXPECT_NEAR(palette.lighting().skyline.a, 0.25f, 0.01f);
     EXPECT_FLOAT_EQ(palette.lighting().shadowStrength, 0.3f);
     EXPECT_FLOAT_EQ(palette.lighting().sun.y, 1);
     EXPECT_EQ(palette.find("unknown"), nullptr);
@@ -75,6 +100,8 @@ TEST(LookPaletteTest, MistakesNameTheFileAndLine) {
         {"look a colour=#ffffff", "unknown attribute 'colour'"},
         {"look a color=#ffffff\nlook a color=#000000", "described twice"},
         {"look a cell=0,1", "above 0"},
+        {"look a draw=maybe", "draw is 0 or 1"},
+        {"light skyline=grey", "skyline is a colour"},
         {"lamp sun=0,1,0", "'look NAME ...' and 'light ...'"},
     };
     for (const auto& c : cases) {

@@ -7,40 +7,18 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/scene3d/shape.h"
 #include "game/core/class_values.h"
 #include "run_window_fixture.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using fetest::Rgb;
 
 class RunScreenshotTest : public fetest::RunWindowFixture {
 protected:
     void SetUp() override {
         openRun("lanerider-run-");
         rt().input.setScreenSize(kWidth, kHeight);
-    }
-
-    Rgb at(int x, int y) const {
-        const std::uint8_t* p = shot_.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
-        return {p[0], p[1], p[2]};
-    }
-
-    // Where a world point lands on the picture (y from the top), through the
-    // main camera: it looks along its local +x with +y up and +z to its right.
-    bool project(eng::Vec3 world, int& x, int& y) {
-        eng::GameObject* cam = rt().mainCamera();
-        if (!cam) return false;
-        const eng::Vec3 p = cam->worldMatrix().inverse().point(world);
-        if (p.x <= 1) return false;
-        const float fov = cam->get<eng::Camera>()->fov * 3.14159265f / 180.0f;
-        const float scale = (kHeight * 0.5f) / std::tan(fov * 0.5f);
-        x = static_cast<int>(kWidth * 0.5f + p.z / p.x * scale);
-        y = static_cast<int>(kHeight * 0.5f - p.y / p.x * scale);
-        return true;
     }
 
     eng::GameObject* scooter() { return rt().world.find("rider/h/v/s/chr"); }

@@ -4,11 +4,14 @@
 // more frame, reads it back and keeps a copy in the test temp folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/session.h"
+#include "engine/scene3d/shape.h"
 #include "engine/store/memory_store.h"
 #include "frontend/frontend.h"
 #include "frontend/png_file.h"
@@ -16,6 +19,10 @@
 #include "tests/support/temp_dir.h"
 
 namespace fetest {
+
+struct Rgb {
+    int r, g, b;
+};
 
 class RunWindowFixture : public ::testing::Test {
 protected:
@@ -61,6 +68,25 @@ protected:
         ASSERT_EQ(shot_.width, kWidth);
         std::filesystem::copy_file(file_, ::testing::TempDir() + "/" + prefix_ + moment + ".png",
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+
+    Rgb at(int x, int y) const {
+        const std::uint8_t* p = shot_.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+        return {p[0], p[1], p[2]};
+    }
+
+    // Where a world point lands on the picture (y from the top), through the
+    // main camera: it looks along its local +x with +y up and +z to its right.
+    bool project(eng::Vec3 world, int& x, int& y) {
+        eng::GameObject* cam = rt().mainCamera();
+        if (!cam) return false;
+        const eng::Vec3 p = cam->worldMatrix().inverse().point(world);
+        if (p.x <= 1) return false;
+        const float fov = cam->get<eng::Camera>()->fov * 3.14159265f / 180.0f;
+        const float scale = (kHeight * 0.5f) / std::tan(fov * 0.5f);
+        x = static_cast<int>(kWidth * 0.5f + p.z / p.x * scale);
+        y = static_cast<int>(kHeight * 0.5f - p.y / p.x * scale);
+        return true;
     }
 
     lrtest::TempDir dir_;

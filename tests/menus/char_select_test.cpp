@@ -344,12 +344,12 @@ TEST_F(CharSelect, TheBrowsedRiderStandsIdleWavesWhenBrowsedAndChangesItsOutfit)
     EXPECT_EQ(stateOf(rider), "move") << "the page opens on the active rider, standing";
     // The second outfit of rider 0: the cap and shades instead of the helmet.
     eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x3")});
-    EXPECT_FALSE(shown(rider->find("seat/pose/body/helmet")));
-    EXPECT_FALSE(shown(rider->find("seat/pose/body/visor")));
-    EXPECT_TRUE(shown(rider->find("seat/pose/body/outfit2")));
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/torso/neck/helmet")));
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/torso/neck/visor")));
+    EXPECT_TRUE(shown(rider->find("seat/pose/body/torso/neck/outfit2")));
     eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("x2")});
-    EXPECT_TRUE(shown(rider->find("seat/pose/body/helmet")));
-    EXPECT_FALSE(shown(rider->find("seat/pose/body/outfit2")));
+    EXPECT_TRUE(shown(rider->find("seat/pose/body/torso/neck/helmet")));
+    EXPECT_FALSE(shown(rider->find("seat/pose/body/torso/neck/outfit2")));
     // Rider 1 has one outfit only.
     eng::send(ui("charselect"), eng::Name("PressedButton"), eng::MessageArg{std::string("ch1")});
     step(60);

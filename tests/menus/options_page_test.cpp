@@ -1,5 +1,6 @@
 // The home options page: the language picker, the music and sound switches,
-// the page's own buttons and the links to the privacy policy and contact page.
+// the reduce-motion switch, the page's own buttons and the links to the
+// privacy policy and contact page.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -339,6 +340,27 @@ TEST_F(OptionsPage, TheQualityRowGoesRoundAutoHighLowAndStoresTheChoice) {
     store.setInt("qlty", 5);  // a value no tap writes reads as auto and goes on to high
     tap("options/card/opps/bgon/qlty");
     EXPECT_EQ(store.getInt("qlty"), 1);
+}
+
+// The reduce-motion switch: a tap stores it at once, lights the switch and
+// tells the effects; the next tap undoes it. Its label is in the player's language.
+TEST_F(OptionsPage, TheReduceMotionSwitchStoresItsStateAndStopsTheShake) {
+    store.setInt("lan", 2);
+    openOptions();
+    const std::string path = "options/card/opps/bgon/motion";
+    EXPECT_EQ(text(ui(path)->child("txt")), "Bewegung reduzieren");
+    EXPECT_EQ(sprite(ui(path)), "textures/opps/off");
+    tap(path);
+    EXPECT_EQ(store.getInt("reduceMotion"), 1);
+    EXPECT_EQ(sprite(ui(path)), "textures/opps/on");
+    EXPECT_TRUE(rt().effects.reduceMotion());
+    rt().effects.shake(4, 0.5f);
+    step(1);
+    EXPECT_EQ(rt().effects.shakeOffset(), (eng::Vec3{})) << "no shake while motion is reduced";
+    tap(path);
+    EXPECT_EQ(store.getInt("reduceMotion"), 0);
+    EXPECT_EQ(sprite(ui(path)), "textures/opps/off");
+    EXPECT_FALSE(rt().effects.reduceMotion());
 }
 
 // ---- a language added as data ------------------------------------------------

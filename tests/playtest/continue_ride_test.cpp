@@ -1,12 +1,14 @@
 // A continue bought with tickets goes on riding: for twenty courses, the
 // rider rides with no input until its first crash (on the first ramps and
 // roofs among the rest), the player pays for the continue, and the rider
-// rides on under the autopilot for at least five seconds without a crash.
+// rides on, back on an upright scooter, under the autopilot for at least
+// five seconds without a crash.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/playtest/autopilot.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/ui_elements.h"
 #include "game/rider/speed_manager.h"
 #include "tests/support/session_fixture.h"
@@ -32,6 +34,11 @@ TEST_P(ContinueRide, APaidContinueRidesFiveSecondsWithoutACrash) {
     const auto* speed = rt().world.findRoot("rider")->get<game::SpeedManager>();
     ASSERT_TRUE(stepUntil([&] { return values().runtype == 0 && speed->state >= 0; }, 600)) << "the ride never went on";
     EXPECT_EQ(store.getInt("kvtckt"), 49) << "the first continue costs one ticket";
+    // Thrown off in the crash, the rider is back on an upright scooter.
+    eng::GameObject* moto = rt().world.findRoot("rider")->find("h/v/s/chr/vhr/moto");
+    ASSERT_NE(moto, nullptr);
+    EXPECT_FALSE(moto->get<eng::Animator>()->inState("crash")) << where;
+    EXPECT_FALSE(moto->find("chr")->get<eng::Animator>()->inState("crash")) << where;
 
     pt::Autopilot bot;
     rt().addFrameObserver(bot);

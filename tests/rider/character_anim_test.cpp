@@ -1,12 +1,16 @@
 // The scooter model's character codes: what each code plays on the model and
 // the character depends on the state the model is in; jumps and ducks tell
 // the rider's trigger volume. Also the character seat for each id, and
-// stopping and starting the scooter's animation.
+// stopping and starting the scooter's animation; the jointed riders' grip,
+// bends and crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene3d/shape.h"
 #include "game/rider/character_anim_manager.h"
@@ -120,7 +124,27 @@ TEST(CharacterOffsets, ByIdWithAStandardPlace) {
 
 class CharacterTest : public RunFixture {};
 
-TEST_F(CharacterTest, EachIdSitsOnTheSeat) {
+namespace jointed {
+
+// A part's place in the model's own frame, so the model's lean and the
+// rider's lift cancel out.
+eng::Vec3 inModel(eng::GameObject* model, eng::GameObject* part) {
+    return model->worldMatrix().inverse().point(part->worldPosition());
+}
+
+float distance(eng::Vec3 a, eng::Vec3 b) {
+    const eng::Vec3 d = a - b;
+    return std::sqrt(eng::dot(d, d));
+}
+
+const char* const kHands[] = {"seat/pose/body/torso/shoulderl/elbowl/handl",
+                              "seat/pose/body/torso/shoulderr/elbowr/handr"};
+const char* const kLimbEnds[] = {kHands[0], kHands[1], "seat/pose/body/hipl/kneel/footl",
+                                 "seat/pose/body/hipr/kneer/footr", "seat/pose/body/torso/neck/head"};
+
+}  // namespace jointed
+
+TEST_F(CharacterTest, EachIdSitsOnTheSeatWithItsHandsOnTheGrips) {
     std::set<std::string> torsoColours;
     for (int id = 0; id <= 13; ++id) {
         store.setInt("actcharid", id);
@@ -136,8 +160,17 @@ TEST_F(CharacterTest, EachIdSitsOnTheSeat) {
         EXPECT_NEAR(hip.y, 11, 0.5) << id;
         EXPECT_NEAR(hip.z, 0, 0.01) << id;
         if (id <= 11) {
-            const eng::Color col = c->find("seat/pose/body/torso")->get<eng::Shape>()->color;
+            const eng::Color col = c->find("seat/pose/body/torso/chest")->get<eng::Shape>()->color;
             torsoColours.insert(std::to_string(col.r) + "," + std::to_string(col.g) + "," + std::to_string(col.b));
+            // Riding, whatever its build, the rider holds the grips.
+            const char* grips[] = {"frame/steer/gripl", "frame/steer/gripr"};
+            for (int side = 0; side < 2; ++side) {
+                const eng::Vec3 h = jointed::inModel(model(), c->find(jointed::kHands[side]));
+                const eng::Vec3 g = jointed::inModel(model(), model()->find(grips[side]));
+                EXPECT_LT(jointed::distance(h, g), 1.5f) << "rider " << id << " hand " << side << " at " << h.x << ","
+                                                         << h.y << "," << h.z << ", grip at " << g.x << "," << g.y
+                                                         << "," << g.z;
+            }
         }
     }
     EXPECT_EQ(torsoColours.size(), 12u) << "every character wears its own colour";
@@ -203,6 +236,48 @@ TEST_F(CharacterTest, RunTyreesRestartsTheWheels) {
     eng::send(model(), eng::Name("RunTyrees"));
     EXPECT_EQ(model()->child("wheelf")->localEuler().z, 0.0f);
     EXPECT_EQ(stateOf(model()->child("wheelb")), "bone");
+}
+
+
+
+// Each move bends the rider's joints: some hand, foot or the head is well
+// away from where it rides straight (in the model's frame).
+TEST_F(CharacterTest, EachMoveBendsTheLimbs) {
+    startRun();
+    step(20);
+    std::vector<eng::Vec3> riding;
+    for (const char* part : jointed::kLimbEnds) riding.push_back(jointed::inModel(model(), character()->find(part)));
+    struct Move {
+        const char* state;
+        int frames;  // into the clip, where the pose is held
+    };
+    for (const Move m : {Move{"left", 12}, Move{"down", 20}, Move{"jump", 12}, Move{"high", 30}, Move{"win", 28},
+                         Move{"crash", 30}, Move{"hand", 14}}) {
+        character()->get<eng::Animator>()->play(m.state);
+        step(m.frames);
+        ASSERT_EQ(stateOf(character()), m.state);
+        float most = 0;
+        for (std::size_t i = 0; i < riding.size(); ++i)
+            most = std::max(most, jointed::distance(riding[i], jointed::inModel(model(), character()->find(jointed::kLimbEnds[i]))));
+        EXPECT_GT(most, 2.0f) << m.state << ": no limb moved";
+        character()->get<eng::Animator>()->play("run");
+        step(2);
+    }
+}
+
+TEST_F(CharacterTest, ACrashThrowsTheRiderOffAndAContinueRidesOn) {
+    startRun();
+    step(10);
+    eng::send(model(), eng::Name("Crash"));
+    EXPECT_EQ(stateOf(model()), "crash");
+    EXPECT_EQ(stateOf(character()), "crash");
+    step(30);
+    // Half a second in: the rider is up off the seat and the scooter tips over.
+    EXPECT_GT(character()->find("seat/pose")->localPosition().y, 2.0f);
+    EXPECT_LT(model()->localEuler().x, -20.0f);
+    eng::send(model(), eng::Name("EnableMotoAnim"));
+    EXPECT_EQ(stateOf(model()), "run");
+    EXPECT_EQ(stateOf(character()), "run");
 }
 
 }  // namespace

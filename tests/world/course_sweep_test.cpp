@@ -5,46 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "game/world/block_taker.h"
 #include "game/world/cechic.h"
+#include "tests/support/allocation_count.h"
 #include "tests/world/world_fixture.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counts heap allocations while a test asks for it. Every plain form of new
-// and delete is replaced, so what one allocates the other frees; they are
-// kept out of line, so the compiler does not pair the malloc and free inside
-// them with new and delete.
-namespace {
-void* counted(std::size_t size) noexcept {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace worldtest {
 namespace {
@@ -152,11 +117,10 @@ TEST_F(CourseSweep, ASteadyFrameAllocatesNothing) {
     // Warm up: first frames start components and grow buffers.
     for (int i = 0; i < 5; ++i) ride(11);
     ASSERT_LT(rider_->localPosition().x + 51, tm().block(0)->worldPosition().x) << "nothing ahead yet";
-    gAllocations = 0;
-    gCounting = true;
-    for (int i = 0; i < 40; ++i) ride(11);
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(testsupport::allocationsDuring([&] {
+                  for (int i = 0; i < 40; ++i) ride(11);
+              }),
+              0);
     EXPECT_LT(rider_->localPosition().x + 51, tm().block(0)->worldPosition().x);
     // Retiring a segment switches it off and a pool segment on at the far
     // end: nothing to allocate either, when no block comes with it (every
@@ -166,18 +130,12 @@ TEST_F(CourseSweep, ASteadyFrameAllocatesNothing) {
     const int oldest = (tm().tid + game::kTrackOrderLength - 3) % game::kTrackOrderLength;
     const std::string retired = "track" + std::to_string(oldest);
     const std::string next = "track" + std::to_string(tm().tid);
-    gCounting = true;
-    tm().JoinTrack(retired);
-    gCounting = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(testsupport::allocationsDuring([&] { tm().JoinTrack(retired); }), 0);
     ASSERT_NE(road_->child(next), nullptr);
     EXPECT_TRUE(road_->child(next)->activeInHierarchy());
     EXPECT_EQ(liveSegments(), 3);
     // The counter does see allocations: laying a block makes a copy.
-    gCounting = true;
-    retireOldest();
-    gCounting = false;
-    EXPECT_GT(gAllocations.load(), 100);
+    EXPECT_GT(testsupport::allocationsDuring([&] { retireOldest(); }), 100);
 }
 
 }  // namespace
