@@ -53,4 +53,10 @@ void setPicture(eng::Runtime& rt, eng::GameObject* o, std::string_view sprite) {
     image->setEnabled(rt.resources.hasSprite(sprite));
 }
 
+bool tallScreen(const eng::Runtime& rt) {
+    const int w = rt.input.screenWidth();
+    const int h = rt.input.screenHeight();
+    return w > 0 && static_cast<float>(h) / static_cast<float>(w) >= 2.1f;
+}
+
 }  // namespace game::panels

@@ -37,4 +37,8 @@ void setGroupedNumber(eng::GameObject* o, int value);  // 1,234,567
 // would draw as a plain box, so the image stays hidden until it has one.
 void setPicture(eng::Runtime& rt, eng::GameObject* o, std::string_view sprite);
 
+// A very tall screen (height / width of 2.1 or more), where some panels sit
+// lower to clear the top of the screen.
+bool tallScreen(const eng::Runtime& rt);
+
 }  // namespace game::panels

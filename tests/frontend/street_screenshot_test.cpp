@@ -50,6 +50,8 @@ TEST_F(StreetScreenshotTest, TheRoadKeepsOneColourAcrossTheJointOfTwoRoadPieces)
     store_.setInt("qlty", 1);
     openRun("lanerider-street-");
     rt().input.setScreenSize(width_, height_);
+    // The word strip of the run's start lies over the road far ahead.
+    if (eng::GameObject* strip = rt().world.findRoot("hud")->find("wordstrip")) strip->setActive(false);
     steps(30);
     shoot("joint");
     const float joint = 4400;  // the start road's end, the first segment's start

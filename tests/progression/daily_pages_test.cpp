@@ -4,6 +4,7 @@
 // refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/progression/daily/daily_pages_head.h"
@@ -151,6 +152,33 @@ TEST_F(DailyPages, AtMidnightTheOpenPageMovesOnByItself) {
     EXPECT_EQ(store.getString("wordofday"), "SCOTER");
     EXPECT_EQ(text(ui("dailyreward/card/page1/wb/5")), "R");
     EXPECT_TRUE(shown(ui("dailyreward/card/downbar/days/head/war"))) << "day 2 waits";
+}
+
+// Opening on a page plays its chime and its slots' chime on the second
+// source and shows its big gift; a tab brings a page with the tab's sound.
+TEST_F(DailyPages, ThePagesChimeAsTheyOpenAndShowTheirBigGift) {
+    openAt("2026-04-10 09:00:00");
+    auto count = [&](const char* clip) {
+        return std::count(audio.history().begin(), audio.history().end(), std::string(clip));
+    };
+    const auto chimes = count("coso/co3");
+    openDaily();
+    EXPECT_EQ(count("coso/co3") - chimes, 2) << "the page's chime and its slots' chime";
+    EXPECT_TRUE(shown(ui("dailyreward/card/page1/bigGift")));
+
+    const auto tabs = count("ui/bend");
+    tap("dailyreward/card/downbar/days");
+    step(kSettleFrames);
+    EXPECT_EQ(count("ui/bend") - tabs, 1) << "the tab's sound";
+    EXPECT_EQ(stateOf(ui("dailyreward/card/page2")), "auto");
+    EXPECT_EQ(text(ui("dailyreward/card/page2/d0/head/cap")), "Day 1") << "the page drew itself";
+    EXPECT_FALSE(shown(ui("dailyreward/card/page2/bigGift"))) << "only an opening shows it";
+
+    // Tabs hidden by something else come back with the page's chime.
+    closeDaily();
+    ui("dailyreward/card/downbar")->setActive(false);
+    openDaily();
+    EXPECT_TRUE(shown(ui("dailyreward/card/downbar")));
 }
 
 class AchievementsPage : public menustest::HomeFixture {};

@@ -43,8 +43,6 @@ const std::vector<float>* DailyTaskManager::slotLayout(int letters) {
     }
 }
 
-int DailyTaskManager::letterCode(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' : 0; }
-
 // The slots' places and picture as the scene lays them out, for the words
 // drawn later in the panel's life.
 void DailyTaskManager::awake() {
@@ -82,7 +80,7 @@ void DailyTaskManager::drawToday() {
     std::string today = store.getString("wordofday");
     if (today.empty()) today = daily::wordAt(store.getInt("wordid"));
     wordids.clear();
-    for (char c : today) wordids.push_back(letterCode(c));
+    for (char c : today) wordids.push_back(daily::letterCode(c));
     wocnt = static_cast<int>(wordids.size());
     useword = store.getInt("useword");
     eng::GameObject* slots = word.get();
@@ -114,7 +112,7 @@ void DailyTaskManager::drawTomorrow() {
         if (!slot) continue;
         const bool used = i < static_cast<int>(tomorrow.size());
         slot->setActive(used);
-        if (used) panels::setPicture(rt(), slot->child("in"), unfoc + "/" + std::to_string(letterCode(tomorrow[static_cast<std::size_t>(i)])));
+        if (used) panels::setPicture(rt(), slot->child("in"), unfoc + "/" + std::to_string(daily::letterCode(tomorrow[static_cast<std::size_t>(i)])));
     }
 }
 

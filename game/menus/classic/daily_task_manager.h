@@ -55,8 +55,6 @@ public:
 
     // Today's slots' x by letter count (3..5); nullptr: the scene's layout.
     static const std::vector<float>* slotLayout(int letters);
-    // A letter's code: A = 0 .. Z = 25, anything else 0.
-    static int letterCode(char c);
 
 private:
     void drawToday();

@@ -60,13 +60,13 @@ void DailyPagesHead::DailyFirstPage() {
     panels::setText(part("card/time/cap"), gameText(rt(), texts::kDailyNewDay));
     // The page behind the other tab may still show from the last opening.
     pageId = 1;
-    showPage(0);
+    showPage(0, false);
     tick();
 }
 
 void DailyPagesHead::PressedButton(const std::string& name) {
-    if (name == "wrds" && pageId == 1) showPage(0);
-    else if (name == "days" && pageId == 0) showPage(1);
+    if (name == "wrds" && pageId == 1) showPage(0, true);
+    else if (name == "days" && pageId == 0) showPage(1, true);
 }
 
 void DailyPagesHead::drawBadges() {
@@ -77,8 +77,9 @@ void DailyPagesHead::drawBadges() {
 }
 
 // The selected tab's picture and glow, the title, the badges, and the page;
-// a page refreshes itself as it appears (its opening clip).
-void DailyPagesHead::showPage(int id) {
+// a page refreshes itself as it appears (its opening clip, or "auto" when
+// its tab brings it).
+void DailyPagesHead::showPage(int id, bool byTab) {
     pageId = id;
     drawBadges();
     for (int i = 0; i < 2; ++i) {
@@ -104,6 +105,7 @@ void DailyPagesHead::showPage(int id) {
     panels::hide(part(id == 0 ? "card/page2" : "card/page1"));
     panels::hide(shown);
     panels::show(shown);
+    if (byTab) panels::play(shown, "auto"_n);
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ public:
 
 private:
     eng::GameObject* part(const char* path) const { return object().find(path); }
-    void showPage(int id);
+    // byTab: the page comes in by its tab (its clip "auto"), not as the frame opens.
+    void showPage(int id, bool byTab);
     void drawBadges();
     void tick();
 };

@@ -18,13 +18,17 @@ using namespace eng::literals;
 
 void DailyRewardPage::describe(eng::ClassBuilder<DailyRewardPage>& b) {
     b.field("downbar", &DailyRewardPage::downbar);
+    b.field("bigGift", &DailyRewardPage::bigGift);
     b.field("sfx", &DailyRewardPage::sfx);
+    b.field("hfx", &DailyRewardPage::hfx);
     b.field("clp", &DailyRewardPage::clp);
     b.field("dimges", &DailyRewardPage::dimges);
     b.field("coinFx", &DailyRewardPage::coinFx);
     b.field("collec", &DailyRewardPage::collec);
     b.field("gemFx", &DailyRewardPage::gemFx);
     b.message<&DailyRewardPage::EnablePage>("EnablePage");
+    b.message<&DailyRewardPage::AutoPage>("AutoPage");
+    b.message<&DailyRewardPage::OpenButtons>("OpenButtons");
     b.message<&DailyRewardPage::DayChanged>("DayChanged");
     b.message<&DailyRewardPage::PressedButton>("PressedButton");
     b.message<&DailyRewardPage::ItemEnabled>("ItemEnabled");
@@ -32,6 +36,18 @@ void DailyRewardPage::describe(eng::ClassBuilder<DailyRewardPage>& b) {
 }
 
 void DailyRewardPage::EnablePage() {
+    refresh();
+    panels::show(bigGift.get());
+}
+
+void DailyRewardPage::AutoPage() {
+    refresh();
+    PlayMpSfx(daily::kTabClip);
+}
+
+void DailyRewardPage::OpenButtons() { daily::openingSound(downbar.get(), hfx, clp); }
+
+void DailyRewardPage::refresh() {
     eng::KeyValueStore& store = rt().store();
     const daily::CalendarToday today = daily::calendarToday(store, rt().clock.localNow());
     dayLimit = daily::kCalendarDays;
@@ -60,8 +76,12 @@ void DailyRewardPage::EnablePage() {
     daily::replaySlots(page);
 }
 
-// The frame's clock at midnight: the page shown refreshes itself.
-void DailyRewardPage::DayChanged() { EnablePage(); }
+// The frame's clock at midnight: the page shown refreshes itself, and a
+// coin day that has just opened sparkles at once.
+void DailyRewardPage::DayChanged() {
+    refresh();
+    if (!activeName.empty() && activeName != daily::slotName(daily::kCalendarDays - 1)) panels::show(coinFx.get());
+}
 
 void DailyRewardPage::setBadge(bool on) {
     rt().context<ClassValues>().dailyGiftCount = on ? 1 : 0;
@@ -83,7 +103,7 @@ void DailyRewardPage::PressedButton(const std::string& name) {
     daily::gemBurst(page, index, gemFx.get());
     activeName.clear();
     setBadge(false);
-    PlayMpSfx(1);
+    PlayMpSfx(daily::kTakeClip);
     eng::send(object().root(), "UpdateAssets"_n);
 }
 

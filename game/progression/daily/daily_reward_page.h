@@ -7,6 +7,11 @@
 //   hint          what the page is about
 //   d0..d6        the slots (daily_slots.h)
 //   coinFx        the sparkle on the open slot; collec the coin burst of a take
+//   bigGift       the star of light behind the pizza slot, shown as the page opens
+//
+// Its clips: opening (EnablePage, PlayMpSfx 0, OpenButtons), coming in by
+// its tab (AutoPage, OpenButtons). Sounds: clp [0] the page, [1] a tab,
+// [2] a take; `hfx` is a second source for the slots' chime.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,8 +27,10 @@ public:
     static void describe(eng::ClassBuilder<DailyRewardPage>& b);
 
     eng::ObjRef downbar;  // the frame's tabs
+    eng::ObjRef bigGift;
     eng::CompRef<eng::AudioSource> sfx;
-    std::vector<eng::SoundRef> clp;  // [0] the page, [1] a take
+    eng::CompRef<eng::AudioSource> hfx;
+    std::vector<eng::SoundRef> clp;
     std::vector<eng::SpriteRef> dimges;
     eng::ObjRef coinFx;
     eng::ObjRef collec;
@@ -36,12 +43,15 @@ public:
     std::array<int, 7> daygifts{};
 
     void EnablePage();
+    void AutoPage();
+    void OpenButtons();
     void DayChanged();
     void PressedButton(const std::string& name);
     void ItemEnabled(const std::string& name);
     void PlayMpSfx(int clip);
 
 private:
+    void refresh();
     void setBadge(bool on);
 };
 

@@ -117,4 +117,10 @@ void playClip(const eng::CompRef<eng::AudioSource>& sfx, const std::vector<eng::
     if (k >= 0 && k < static_cast<int>(clips.size())) menusound::play(sfx, clips[static_cast<std::size_t>(k)]);
 }
 
+void openingSound(eng::GameObject* downbar, const eng::CompRef<eng::AudioSource>& source,
+                  const std::vector<eng::SoundRef>& clips) {
+    if (downbar && !downbar->activeSelf()) downbar->setActive(true);
+    playClip(source, clips, 0);
+}
+
 }  // namespace game::daily

@@ -62,4 +62,13 @@ void park(eng::GameObject* effect, eng::GameObject& page);
 // Plays clip k of the list on the source (nothing outside the list).
 void playClip(const eng::CompRef<eng::AudioSource>& sfx, const std::vector<eng::SoundRef>& clips, int k);
 
+// The pages' sounds: clip 0 as a page opens, 1 as it comes in by its tab,
+// 2 as a slot is taken.
+inline constexpr int kTabClip = 1;
+inline constexpr int kTakeClip = 2;
+// A page's opening chime: the tabs come back if something hid them, and
+// clip 0 plays on the source.
+void openingSound(eng::GameObject* downbar, const eng::CompRef<eng::AudioSource>& source,
+                  const std::vector<eng::SoundRef>& clips);
+
 }  // namespace game::daily

@@ -4,6 +4,7 @@
 #include "game/progression/daily/day_button_head.h"
 #include "game/progression/daily/day_button_on_main.h"
 #include "game/progression/daily/word_collect_page.h"
+#include "game/progression/daily/word_manager.h"
 #include "game/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerDailyComponents(eng::ComponentRegistry& r) {
     r.add<DailyRewardPage>();
     r.add<DayButtonOnMain>();
     r.add<DayButtonHead>();
+    r.add<WordManager>();
 }
 
 }  // namespace game

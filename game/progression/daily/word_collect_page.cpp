@@ -19,13 +19,18 @@ using namespace eng::literals;
 
 void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
     b.field("downbar", &WordCollectPage::downbar);
+    b.field("bigGift", &WordCollectPage::bigGift);
     b.field("sfx", &WordCollectPage::sfx);
+    b.field("hfx", &WordCollectPage::hfx);
     b.field("clp", &WordCollectPage::clp);
     b.field("dimges", &WordCollectPage::dimges);
     b.field("coinFx", &WordCollectPage::coinFx);
     b.field("collec", &WordCollectPage::collec);
     b.field("gemFx", &WordCollectPage::gemFx);
     b.message<&WordCollectPage::EnablePage>("EnablePage");
+    b.message<&WordCollectPage::AutoPage>("AutoPage");
+    b.message<&WordCollectPage::PlayTwinkle>("PlayTwinkle");
+    b.message<&WordCollectPage::OpenButtons>("OpenButtons");
     b.message<&WordCollectPage::PressedButton>("PressedButton");
     b.message<&WordCollectPage::ItemEnabled>("ItemEnabled");
     b.message<&WordCollectPage::PlayMpSfx>("PlayMpSfx");
@@ -40,6 +45,20 @@ const std::vector<float>* WordCollectPage::letterLayout(int letters) {
 }
 
 void WordCollectPage::EnablePage() {
+    refresh();
+    panels::show(bigGift.get());
+}
+
+void WordCollectPage::AutoPage() {
+    refresh();
+    PlayMpSfx(daily::kTabClip);
+}
+
+void WordCollectPage::PlayTwinkle() { daily::openingSound(downbar.get(), sfx, clp); }
+
+void WordCollectPage::OpenButtons() { daily::openingSound(downbar.get(), hfx, clp); }
+
+void WordCollectPage::refresh() {
     eng::KeyValueStore& store = rt().store();
     const daily::WordGiftsToday today = daily::wordGiftsToday(store, rt().clock.localNow());
     dayLimit = daily::kWordSlots;
@@ -90,7 +109,7 @@ void WordCollectPage::PressedButton(const std::string& name) {
     daily::gemBurst(page, index, gemFx.get());
     activeName.clear();
     setBadge(false);
-    PlayMpSfx(1);
+    PlayMpSfx(daily::kTakeClip);
     eng::send(object().root(), "UpdateAssets"_n);
 }
 

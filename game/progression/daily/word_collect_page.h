@@ -9,6 +9,12 @@
 //   wb/0..6       the letters of the word
 //   d0..d4        the slots (daily_slots.h)
 //   coinFx        the sparkle on the open slot; collec the coin burst of a take
+//   bigGift       the star of light behind the pizza slot, shown as the page opens
+//
+// Its clips: opening (EnablePage, PlayTwinkle, OpenButtons), coming in by
+// its tab (AutoPage, OpenButtons). Sounds: clp [0] the page, [1] a tab,
+// [2] a take; `hfx` is a second source, so the slots' chime does not cut
+// the page's.
 #include <array>
 #include <string>
 #include <vector>
@@ -24,8 +30,10 @@ public:
     static void describe(eng::ClassBuilder<WordCollectPage>& b);
 
     eng::ObjRef downbar;  // the frame's tabs
+    eng::ObjRef bigGift;
     eng::CompRef<eng::AudioSource> sfx;
-    std::vector<eng::SoundRef> clp;  // [0] the page, [1] a take
+    eng::CompRef<eng::AudioSource> hfx;
+    std::vector<eng::SoundRef> clp;
     std::vector<eng::SpriteRef> dimges;
     eng::ObjRef coinFx;
     eng::ObjRef collec;
@@ -40,6 +48,9 @@ public:
     std::array<int, 5> daygifts{};
 
     void EnablePage();
+    void AutoPage();
+    void PlayTwinkle();
+    void OpenButtons();
     void PressedButton(const std::string& name);
     void ItemEnabled(const std::string& name);
     void PlayMpSfx(int clip);
@@ -48,6 +59,7 @@ public:
     static const std::vector<float>* letterLayout(int letters);
 
 private:
+    void refresh();
     void drawWord();
     void setBadge(bool on);
 };

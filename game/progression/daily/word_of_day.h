@@ -21,6 +21,9 @@ std::string_view wordAt(int wordid);
 // Letters in a word (the words are A-Z capitals).
 inline int letterCount(std::string_view word) { return static_cast<int>(word.size()); }
 
+// A letter's picture number: A = 0 .. Z = 25, anything else 0.
+inline int letterCode(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' : 0; }
+
 // Stamps today as the day the current word was assigned.
 void stampWordDay(eng::KeyValueStore& store, const eng::LocalDateTime& now);
 
