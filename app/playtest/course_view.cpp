@@ -209,7 +209,7 @@ void CourseView::readRider(eng::Runtime& rt) {
 }
 
 void CourseView::collect(const eng::GameObject& o, float from, float to, float reach) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy() || o.hasTag(kDecorTag)) return;
     if (o.hasTag("b"))
         if (const auto* a = o.get<eng::Animator>(); a && a->isActiveAndEnabled() && !a->finished()) {
             // A bus comes no further than its stop: its body is that far up the road.

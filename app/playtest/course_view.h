@@ -8,6 +8,7 @@
 // what its goal counts (its pickups, or the markers "upper" and "under" of
 // the barriers to jump over or duck under).
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/playtest/route_planner.h"
@@ -40,6 +41,10 @@ struct RiderParts {
 // Ends a shield the rider has on at once, as its time running out would;
 // true when one was on.
 bool endShield(eng::Runtime& rt);
+
+// The tag of decoration (the street's sides, a side street): objects that
+// hold no volume anywhere below them, so the course view does not look in.
+inline constexpr std::string_view kDecorTag = "decor";
 
 class CourseView {
 public:

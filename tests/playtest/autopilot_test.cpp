@@ -227,6 +227,26 @@ TEST_F(RunScene, ACrashIsToldWithTheObstacleItsBlockAndTemplate) {
     EXPECT_EQ(info.text(), "wall (engel) in broo1 (b21), row 4, middle lane; rider: middle lane, riding");
 }
 
+// The course view does not look into decoration, so nothing it must see
+// may sit there: no volume below any decor object of the course.
+TEST_F(RunScene, DecorationOnTheCourseHoldsNoVolume) {
+    int decor = 0;
+    std::vector<std::string> volumes;
+    std::function<void(const eng::GameObject&, const std::string&, bool)> walk =
+        [&](const eng::GameObject& o, const std::string& path, bool inDecor) {
+            const std::string here = path + "/" + o.name();
+            if (o.hasTag(pt::kDecorTag)) {
+                ++decor;
+                inDecor = true;
+            }
+            if (inDecor && o.get<eng::Volume>()) volumes.push_back(here);
+            for (const eng::GameObject* c : o.children()) walk(*c, here, inDecor);
+        };
+    walk(*road_, "", false);
+    EXPECT_GE(decor, 17 * 2);  // at least the two sides of every pool segment
+    EXPECT_TRUE(volumes.empty()) << volumes.size() << " volumes in decoration, the first " << volumes.front();
+}
+
 TEST(Autopilot, RidesTheCourseAndTakesCoins) {
     eng::MemoryStore store;
     std::string error;
