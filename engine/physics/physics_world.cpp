@@ -12,6 +12,7 @@ void PhysicsWorld::add(Volume& v) {
     v.physicsIndex = static_cast<int>(volumes_.size());
     v.physicsId = nextId_++;
     volumes_.push_back(&v);
+    orderStale_ = true;
 }
 
 void PhysicsWorld::remove(Volume& v) {
@@ -22,6 +23,7 @@ void PhysicsWorld::remove(Volume& v) {
     volumes_.pop_back();
     v.physicsIndex = -1;
     v.physicsId = 0;
+    orderStale_ = true;
 }
 
 std::size_t PhysicsWorld::volumeCount() const { return volumes_.size(); }
@@ -37,15 +39,26 @@ Volume* PhysicsWorld::volumeOf(const ObjRef& o, std::uint32_t id) {
 void PhysicsWorld::step() {
     const std::size_t n = volumes_.size();
     boxes_.resize(n);
-    order_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        boxes_[i] = volumes_[i]->worldBox();
-        order_[i] = static_cast<std::uint32_t>(i);
-    }
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    for (std::size_t i = 0; i < n; ++i) boxes_[i] = volumes_[i]->worldBox();
+    auto before = [&](std::uint32_t a, std::uint32_t b) {
         if (boxes_[a].min.x != boxes_[b].min.x) return boxes_[a].min.x < boxes_[b].min.x;
         return volumes_[a]->physicsId < volumes_[b]->physicsId;
-    });
+    };
+    if (orderStale_) {
+        order_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+        std::sort(order_.begin(), order_.end(), before);
+        orderStale_ = false;
+    } else {
+        // The same volumes as last step, most of them where they were: last
+        // step's order put right by insertion is all but free.
+        for (std::size_t k = 1; k < n; ++k) {
+            const std::uint32_t v = order_[k];
+            std::size_t j = k;
+            for (; j > 0 && before(v, order_[j - 1]); --j) order_[j] = order_[j - 1];
+            order_[j] = v;
+        }
+    }
 
     current_.clear();
     for (std::size_t oi = 0; oi < n; ++oi) {

@@ -60,7 +60,8 @@ private:
     std::vector<Volume*> volumes_;
     std::vector<std::uint32_t> ids_;
     std::vector<Aabb> boxes_;
-    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> order_;  // volumes by box.min.x, kept from step to step
+    bool orderStale_ = true;            // volumes came or went since the last step
     std::vector<Pair> pairs_;    // touching at the last step, sorted by key
     std::vector<Pair> current_;  // touching now
     std::vector<Event> events_;

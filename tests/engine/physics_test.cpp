@@ -47,6 +47,35 @@ TEST_F(PhysicsTest, EnterStayExitAsABodyPassesThrough) {
     EXPECT_TRUE(touches().empty());
 }
 
+// The sweep keeps its order of the volumes from one step to the next: a
+// rider that overtakes volumes, jumps back behind them and meets volumes
+// that came or went since still finds exactly what it touches.
+TEST_F(PhysicsTest, TouchesAreFoundAsVolumesOvertakeComeAndGo) {
+    eng::GameObject* rider = boxed("rider", {0, 0, 0}, {10, 10, 10}, true);
+    boxed("a", {100, 0, 0}, {10, 10, 10}, false);
+    boxed("b", {200, 0, 0}, {10, 10, 10}, false);
+    eng::GameObject* c = boxed("c", {300, 0, 0}, {10, 10, 10}, false);
+    rt_.step();
+    take();
+    rider->setLocalPosition({302, 0, 0});  // past a and b in one step
+    rt_.step();
+    EXPECT_THAT(touches(), ElementsAre("rider:enter c", "c:enter rider"));
+    rider->setLocalPosition({98, 0, 0});  // back behind b and c
+    rt_.step();
+    EXPECT_THAT(touches(), ElementsAre("rider:enter a", "a:enter rider", "rider:exit c", "c:exit rider"));
+    c->setLocalPosition({95, 0, 0});  // c overtakes a and b
+    rt_.step();
+    EXPECT_THAT(touches(), ElementsAre("rider:stay a", "a:stay rider", "rider:enter c", "c:enter rider"));
+    rt_.world.destroy(c);  // goes at the end of the step
+    rt_.step();
+    take();
+    boxed("d", {203, 0, 0}, {10, 10, 10}, false);
+    rider->setLocalPosition({199, 0, 0});
+    rt_.step();
+    EXPECT_THAT(touches(), ElementsAre("rider:exit a", "a:exit rider", "rider:enter b", "b:enter rider",
+                                       "rider:enter d", "d:enter rider"));
+}
+
 TEST_F(PhysicsTest, CourseVolumesDoNotReportEachOther) {
     boxed("coin", {0, 0, 0}, {10, 10, 10}, false);
     boxed("ramp", {2, 0, 0}, {10, 10, 10}, false);
