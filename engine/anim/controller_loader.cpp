@@ -76,7 +76,10 @@ public:
             err_ = {out_.file, 0, "an .anim file holds one 'controller' item"};
             return false;
         }
-        if (items.size() > 1) return fail(items[1], "an .anim file holds one 'controller' item, not more");
+        // The closing line first: what a cut file says about its states is
+        // not worth reading.
+        if (!closed(items)) return false;
+        if (items.size() > 2) return fail(items[1], "an .anim file holds one 'controller' item, not more");
         const DataNode& root = items[0];
         if (root.keyword != "controller") return fail(root, "expected 'controller', not '" + root.keyword + "'");
         if (!root.args.empty()) return fail(root, "'controller' takes no words ('" + root.args[0] + "'); write default=STATE");
@@ -107,6 +110,23 @@ private:
     bool fail(const DataNode& n, std::string message) {
         err_ = n.error(std::move(message));
         return false;
+    }
+
+    // A file ends with the line `end`, at the top level with nothing after
+    // it, so a file cut at a line between two states is not read as a
+    // shorter controller.
+    bool closed(const std::vector<DataNode>& items) {
+        const auto end = std::find_if(items.begin(), items.end(), [](const DataNode& n) { return n.keyword == "end"; });
+        if (end == items.end()) {
+            const DataNode* last = &items.back();
+            while (!last->children.empty()) last = &last->children.back();
+            if (last->keyword == "end") return fail(*last, "'end' closes the file: write it at the start of the line");
+            return fail(*last, "the file stops after this line without its closing line 'end': it was cut short");
+        }
+        if (!end->args.empty() || !end->attrs.empty()) return fail(*end, "'end' stands alone on its line");
+        if (!end->children.empty()) return fail(end->children.front(), "nothing follows 'end', the file's last line");
+        if (end + 1 != items.end()) return fail(*(end + 1), "nothing follows 'end', the file's last line");
+        return true;
     }
 
     bool seconds(const DataNode& n, std::string_view text, const char* what, float& out) {

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the items of one .anim file into a controller (format in
 // docs/animation.md). Everything that can be checked without a scene is
-// checked here: state names, next and default states, trigger targets, key and
+// checked here: the closing line `end`, state names, next and default states, trigger targets, key and
 // event times, property names and track paths, and state chains that would go
 // round without time passing.
 #include <string>

@@ -33,7 +33,8 @@ TEST(AnimControllerLoader, ReadsStatesTracksEventsAndTriggers) {
                      "    event 0.6 Land\n"
                      "    event 0.2 Second text=\"two words\"\n"
                      "    event 0.2 Third int=-3\n"
-                     "  trigger Ball to=jump from=[run]\n",
+                     "  trigger Ball to=jump from=[run]\n"
+                     "end\n",
                      c, err))
         << err.str();
     const eng::AnimState* run = c.state(Name("run"));
@@ -82,7 +83,8 @@ TEST(AnimControllerLoader, CurrentKeysAreNumberedPerStateAndSampledWithTheEntryV
                      "    track . position.x 0:5 1:6\n"
                      "    track v position.y 0:0 0.5:current 1:10\n"
                      "  state hold length=1\n"
-                     "    track . position.z 0:current\n",
+                     "    track . position.z 0:current\n"
+                     "end\n",
                      c, err))
         << err.str();
     const eng::AnimState* move = c.state(Name("move"));
@@ -126,33 +128,44 @@ TEST(AnimControllerLoader, MistakesNameTheirLine) {
         const char* message;  // contained in the error
     };
     const Case cases[] = {
-        {"controller default=jump\n  state run loop length=1\n", 1, "the default state 'jump' does not exist"},
-        {"controller\n  state left length=0.25 next=atlft\n", 2, "state 'left': no state 'atlft' to go on to"},
-        {"controller\n  state run loop length=1\n  state run length=1\n", 3, "state 'run' is described twice"},
-        {"controller\n  state left length=0.25\n    track . position.z 0:0 0.5:-30\n", 2,
+        {"controller default=jump\n  state run loop length=1\nend\n", 1, "the default state 'jump' does not exist"},
+        {"controller\n  state left length=0.25 next=atlft\nend\n", 2, "state 'left': no state 'atlft' to go on to"},
+        {"controller\n  state run loop length=1\n  state run length=1\nend\n", 3, "state 'run' is described twice"},
+        {"controller\n  state left length=0.25\n    track . position.z 0:0 0.5:-30\nend\n", 2,
          "state 'left': a key of track position.z (line 3) is at 0.5 s, past the length 0.25 s"},
-        {"controller\n  state s length=1\n    event 1.5 Land\n", 2,
+        {"controller\n  state s length=1\n    event 1.5 Land\nend\n", 2,
          "state 's': event 'Land' (line 3) is at 1.5 s, past the length 1 s"},
-        {"controller\n  state s length=1\n    track . position.z 0.5:1 0.2:0\n", 3,
+        {"controller\n  state s length=1\n    track . position.z 0.5:1 0.2:0\nend\n", 3,
          "key '0.2:0' comes before the key ahead of it"},
-        {"controller\n  state s length=1\n    track . position.w 0:1\n", 3, "unknown property 'position.w'"},
-        {"controller\n  state s length=1\n    track v active 1\n", 3,
+        {"controller\n  state s length=1\n    track . position.w 0:1\nend\n", 3, "unknown property 'position.w'"},
+        {"controller\n  state s length=1\n    track v active 1\nend\n", 3,
          "a key is written TIME:VALUE or TIME:current, got '1'"},
-        {"controller\n  state s length=1\n    track . position.z 0:curent 1:0\n", 3,
+        {"controller\n  state s length=1\n    track . position.z 0:curent 1:0\nend\n", 3,
          "a key is written TIME:VALUE or TIME:current, got '0:curent'"},
-        {"controller\n  state s length=1\n    track . position.z current:0\n", 3,
+        {"controller\n  state s length=1\n    track . position.z current:0\nend\n", 3,
          "a key is written TIME:VALUE or TIME:current, got 'current:0'"},
-        {"controller\n  state s length=1\n    track ../x position.x 0:0\n", 3, "track path '../x' is not a path"},
-        {"controller\n  state s length=1\n    event 0.5 Count int=3 text=go\n", 3, "one argument at most"},
-        {"controller\n  state s length=1\n    event 0.5 Count int=three\n", 3, "int= expects an integer"},
-        {"controller\n  state run loop length=1 next=run\n", 2, "loops and never ends, so it takes no next="},
-        {"controller\n  state run loop\n", 2, "state 'run' loops, so it needs a length above 0"},
-        {"controller\n  state a next=b\n  state b next=a\n", 2,
+        {"controller\n  state s length=1\n    track ../x position.x 0:0\nend\n", 3, "track path '../x' is not a path"},
+        {"controller\n  state s length=1\n    event 0.5 Count int=3 text=go\nend\n", 3, "one argument at most"},
+        {"controller\n  state s length=1\n    event 0.5 Count int=three\nend\n", 3, "int= expects an integer"},
+        {"controller\n  state run loop length=1 next=run\nend\n", 2, "loops and never ends, so it takes no next="},
+        {"controller\n  state run loop\nend\n", 2, "state 'run' loops, so it needs a length above 0"},
+        {"controller\n  state a next=b\n  state b next=a\nend\n", 2,
          "states 'a' -> 'b' -> 'a' take no time and would go round forever"},
-        {"controller\n  state run loop length=1\n  trigger Ball to=ball\n", 3, "trigger 'Ball': no state 'ball' to go to"},
-        {"controller\n  state run loop length=1\n  trigger Ball to=run from=[run, jump]\n", 3,
+        {"controller\n  state run loop length=1\n  trigger Ball to=ball\nend\n", 3, "trigger 'Ball': no state 'ball' to go to"},
+        {"controller\n  state run loop length=1\n  trigger Ball to=run from=[run, jump]\nend\n", 3,
          "trigger 'Ball': no state 'jump' to come from"},
-        {"controller\n  state run loop length=1 speed=2\n", 2, "not 'speed'"},
+        {"controller\n  state run loop length=1 speed=2\nend\n", 2, "not 'speed'"},
+        // The closing line: missing (a file cut between two lines), not alone, not last.
+        {"controller\n  state run loop length=1\n  state jump length=1 next=run\n    track v position.y 0:0 1:2\n", 4,
+         "without its closing line 'end': it was cut short"},
+        {"controller\n  state run loop length=1\n  end\n", 3, "'end' closes the file: write it at the start"},
+        {"controller\n  state run loop length=1\nend here\n", 3, "'end' stands alone on its line"},
+        {"controller\n  state run loop length=1\nend\n  state jump length=1\n", 4, "nothing follows 'end'"},
+        {"controller\n  state run loop length=1\nend\ncontroller\n  state b loop length=1\nend\n", 4,
+         "nothing follows 'end'"},
+        {"controller\n  state run loop length=1\ncontroller\n  state b loop length=1\nend\n", 3,
+         "holds one 'controller' item, not more"},
+        {"end\n", 1, "expected 'controller', not 'end'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,7 +181,7 @@ TEST(AnimControllerLoader, MistakesNameTheirLine) {
 TEST(AnimControllerLoader, LibraryNamesControllersByPathAndStopsAtABrokenFile) {
     lrtest::TempDir dir;
     std::filesystem::create_directories(dir.path() / "rider" / "old");
-    lrtest::writeFile(dir.file("rider/scooter.anim"), "controller\n  state run loop length=1\n");
+    lrtest::writeFile(dir.file("rider/scooter.anim"), "controller\n  state run loop length=1\nend\n");
     lrtest::writeFile(dir.file("rider/notes.txt"), "not a controller");
 
     eng::AnimationSystem library;
@@ -178,7 +191,7 @@ TEST(AnimControllerLoader, LibraryNamesControllersByPathAndStopsAtABrokenFile) {
     EXPECT_EQ(library.controller("scooter"), nullptr);
     EXPECT_EQ(library.controller("rider/notes"), nullptr);
 
-    lrtest::writeFile(dir.file("rider/old/bad.anim"), "# an old draft\ncontroller\n  state run loop\n");
+    lrtest::writeFile(dir.file("rider/old/bad.anim"), "# an old draft\ncontroller\n  state run loop\nend\n");
     eng::AnimationSystem again;
     EXPECT_FALSE(again.loadLibrary(dir.path().string(), err));
     EXPECT_EQ(err.file, dir.file("rider/old/bad.anim"));

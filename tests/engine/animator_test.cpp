@@ -411,7 +411,8 @@ protected:
                    "  state fade length=0.5\n"
                    "    track panel color.a 0:current 0.5:0\n"
                    "  state sway loop length=0.5\n"
-                   "    track . rotation.y 0:current 0.5:90\n");
+                   "    track . rotation.y 0:current 0.5:90\n"
+                   "end\n");
         eng::DataError err;
         ASSERT_TRUE(rt_.animation.loadLibrary(dir_.path().string(), err)) << err.str();
     }

@@ -175,18 +175,21 @@ TEST_F(DataFileReaders, EmptyCutShortAndBadNumbersAreRefusedWithTheFileAndLine) 
         {"scenes/0_a.scene", "object a pos=1,2,3\nobject b pos=1,2", 2, kCut},
         {"prefabs/a.prefab", "object a\n  object b", 2, kCut},
         {"blocks/a.blocks", "block b0 weight=1", 1, kCut},
+        // Cut exactly at a line between two states: the closing line is gone.
+        {"anims/a.anim", "controller default=run\n  state run loop length=1\n  state jump length=0.5 next=run\n", 3,
+         "without its closing line 'end'"},
         // Numbers: not finite, out of range, negative where a time is meant.
         {"scenes/0_a.scene", "object a pos=nan,0,0\n", 1, "pos"},
         {"scenes/0_a.scene", "object a scale=1,inf,1\n", 1, "scale"},
         {"prefabs/a.prefab", "object a rot=0,0,3e38\n", 1, "rot"},
-        {"anims/a.anim", "controller\n  state run loop length=nan\n", 2, "length expects seconds"},
-        {"anims/a.anim", "controller\n  state run length=-1\n", 2, "length expects seconds"},
-        {"anims/a.anim", "controller\n  state run length=1\n    track . position.x 0:0 1e9:1\n", 3, "TIME:VALUE"},
-        {"anims/a.anim", "controller\n  state run length=1\n    event inf Go\n", 3, "event expects seconds"},
+        {"anims/a.anim", "controller\n  state run loop length=nan\nend\n", 2, "length expects seconds"},
+        {"anims/a.anim", "controller\n  state run length=-1\nend\n", 2, "length expects seconds"},
+        {"anims/a.anim", "controller\n  state run length=1\n    track . position.x 0:0 1e9:1\nend\n", 3, "TIME:VALUE"},
+        {"anims/a.anim", "controller\n  state run length=1\n    event inf Go\nend\n", 3, "event expects seconds"},
         // Given twice.
         {"sprites/a.sprites", "sprite a size=64,64\nsprite a size=32,32\n", 2, "described twice"},
         {"scenes/0_a.scene", "object a pos=0,0,0 pos=1,1,1\n", 1, "given twice"},
-        {"anims/a.anim", "controller\n  state run loop length=1\n  state run length=1\n", 3, "described twice"},
+        {"anims/a.anim", "controller\n  state run loop length=1\n  state run length=1\nend\n", 3, "described twice"},
         {"blocks/cells.legend", "cell . kind=free\ncell . kind=full\n", 2, "described twice"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 // libFuzzer entry for the data-file reader that every scene, template,
-// block, sprite, look and sound file goes through: any text parses or fails
+// animation, block, sprite, look and sound file goes through: any text parses or fails
 // with a file and line, and every value reader takes any text.
 #include <cstddef>
 #include <cstdint>
