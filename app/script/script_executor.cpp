@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
+#include "game/core/class_values.h"
 #include "game/services/video_service.h"
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
@@ -187,6 +188,9 @@ int ScriptExecutor::operator()(const SocialCommand& a) {
             out_ << "social board " << ++place << ' ' << e.score << ' ' << e.date << " \"" << e.name << "\"\n";
         for (const auto& p : local->achievements())
             out_ << "social achievement " << p.id << ' ' << p.percent << (p.completed ? " completed" : "") << '\n';
+        if (const auto& described = rt_.context<game::ClassValues>().achievementDescriptions)
+            for (const auto& d : *described)
+                out_ << "social description " << d.id << " \"" << d.title << "\" \"" << d.description << "\"\n";
         out_ << std::flush;
         return kRunOk;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace plat {
+struct AchievementDescription;
 class SocialService;
 class Store;
 class VideoAds;
@@ -86,6 +87,9 @@ struct ClassValues {
     std::shared_ptr<plat::VideoAds> videoAds;
     // The social game service (game/services/social_reports.h), likewise.
     std::shared_ptr<plat::SocialService> socialService;
+    // The achievement descriptions the service last gave the achievements
+    // page (KvAchievements.GetAchievementFeatures); null until it has.
+    std::shared_ptr<const std::vector<plat::AchievementDescription>> achievementDescriptions;
     // The store service of this process (game/services/store_service.h), the
     // same way.
     std::shared_ptr<plat::Store> store;

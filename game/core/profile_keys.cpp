@@ -40,6 +40,7 @@ constexpr std::array kKeys = std::to_array<ProfileKey>({
     {"wordid", ProfileKind::Int, 0, "index of the word of the day"},
     {"safeday", ProfileKind::Int, 0, "day of the year the word of the day was assigned"},
     {"safedate", ProfileKind::Int, 0, "day number (days since 1970, 1 for its first day) the word of the day was assigned"},
+    {"wordwift", ProfileKind::Int, 0, "the word of the day whose run gift was paid (its \"safedate\", or \"safeday\" without one)"},
     {"dlyrwrddate", ProfileKind::Int, 0, "day number of the last daily reward taken"},
     {"howtimes", ProfileKind::Int, 0, "completed word-collection rows"},
     {"hwtmsd", ProfileKind::Int, 0, "completed seven-day reward cycles"},

@@ -7,6 +7,8 @@
 #include "game/menus/menu_scooter.h"
 #include "game/runflow/panels.h"
 
+using namespace eng::literals;
+
 namespace game {
 
 void MenuCharHead::describe(eng::ClassBuilder<MenuCharHead>& b) {
@@ -16,6 +18,7 @@ void MenuCharHead::describe(eng::ClassBuilder<MenuCharHead>& b) {
     b.field("faces", &MenuCharHead::faces);
     b.message<&MenuCharHead::PlayMpSfx>("PlayMpSfx");
     b.message<&MenuCharHead::ShowRays>("ShowRays");
+    b.message<&MenuCharHead::EnableScore>("EnableScore");
 }
 
 void MenuCharHead::onEnable() {
@@ -31,5 +34,9 @@ void MenuCharHead::PlayMpSfx() {
 }
 
 void MenuCharHead::ShowRays() { panels::show(rays.get()); }
+
+void MenuCharHead::EnableScore() {
+    if (eng::GameObject* screen = object().parent()) eng::send(screen, "EnableCounter"_n);
+}
 
 }  // namespace game

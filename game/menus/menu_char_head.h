@@ -1,7 +1,9 @@
 #pragma once
 // The player's rider on a menu: its face (child "face", the picture `faces` +
 // "actcharid" whenever it shows) in front of its rays. The head's clip calls
-// PlayMpSfx (its sound, and the rays come out) or ShowRays (the rays only).
+// PlayMpSfx (its sound, and the rays come out) or ShowRays (the rays only);
+// on a results screen, EnableScore asks the screen (its parent) to start
+// counting the run's totals up (EnableCounter).
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -24,6 +26,7 @@ public:
 
     void PlayMpSfx();
     void ShowRays();
+    void EnableScore();
 };
 
 }  // namespace game

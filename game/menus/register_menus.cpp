@@ -14,6 +14,7 @@
 #include "game/menus/char_select_head.h"
 #include "game/menus/char_select_upper.h"
 #include "game/menus/cs_price_button.h"
+#include "game/menus/classic/canvas_head_manager.h"
 #include "game/menus/classic/classic_menu_button.h"
 #include "game/menus/classic/daily_task_manager.h"
 #include "game/menus/classic/launch_scene.h"
@@ -79,6 +80,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<KvInApp>();
     r.add<ShopSceneController>();
     r.add<MainMenuController>();
+    r.add<CanvasHeadManager>();
     r.add<MainSceneManager>();
     r.add<LaunchScene>();
     r.add<ClassicMenuButton>();

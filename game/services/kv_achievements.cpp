@@ -1,10 +1,12 @@
 #include "game/services/kv_achievements.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/object_ref.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui_elements.h"
+#include "game/core/class_values.h"
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
 #include "platform/social_service.h"
@@ -20,6 +22,7 @@ void KvAchievements::describe(eng::ClassBuilder<KvAchievements>& b) {
     b.field("items", &KvAchievements::items);
     b.message<&KvAchievements::PressedMe>("PressedMe");
     b.message<&KvAchievements::GetAchievements>("GetAchievements");
+    b.message<&KvAchievements::GetAchievementFeatures>("GetAchievementFeatures");
 }
 
 // Coins: the share of the target the percent stands for, cut; missions: the
@@ -42,6 +45,15 @@ void KvAchievements::GetAchievements() {
         KvAchievements* me = self.get();
         if (!ok || !me) return;
         for (const plat::AchievementProgress& a : list) me->fill(a.id, a.percent);
+    });
+}
+
+void KvAchievements::GetAchievementFeatures() {
+    ClassValues& values = rt().context<ClassValues>();
+    socialService(rt()).loadAchievementDescriptions([&values](bool ok,
+                                                              const std::vector<plat::AchievementDescription>& list) {
+        if (ok)
+            values.achievementDescriptions = std::make_shared<const std::vector<plat::AchievementDescription>>(list);
     });
 }
 

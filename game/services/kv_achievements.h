@@ -4,7 +4,10 @@
 // ones), its bar filled to the percent the service holds and a count against
 // the achievement's target. PressedMe "gamecenter" opens the service's own
 // achievements screen (with the local provider, this page); GetAchievements
-// loads the player's achievements and fills the rows.
+// loads the player's achievements and fills the rows; GetAchievementFeatures
+// loads the achievements' descriptions and keeps them for the process
+// (ClassValues::achievementDescriptions; the script's `social state` prints
+// them). A failed load keeps what an earlier one gave.
 #include <string>
 
 #include "engine/core/class_info.h"
@@ -20,6 +23,7 @@ public:
 
     void PressedMe(const std::string& name);
     void GetAchievements();
+    void GetAchievementFeatures();
 
     // Row and count of an achievement by its place in the configuration
     // (0..3 coins 100, 500, 1000, 2000; 4..9 missions 5..30).

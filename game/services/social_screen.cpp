@@ -43,7 +43,10 @@ void SocialScreen::update() {
     }
     if (eng::GameObject* a = achievements.get(); a && showAchievements != achievementsShown_) {
         a->setActive(showAchievements);
-        if (showAchievements) eng::send(a, "GetAchievements"_n);
+        if (showAchievements) {
+            eng::send(a, "GetAchievements"_n);
+            eng::send(a, "GetAchievementFeatures"_n);
+        }
         achievementsShown_ = showAchievements;
     }
 }

@@ -56,7 +56,7 @@ TEST(ProfileKeys, RegistryHoldsEachKeyOnceWithAMeaning) {
             ++texts;
         }
     }
-    EXPECT_EQ(ints, 46);  // with the game's own "qlty" (drawing quality) and "reduceMotion"
+    EXPECT_EQ(ints, 47);  // with the game's own "qlty" (drawing quality), "reduceMotion" and "wordwift"
     EXPECT_EQ(texts, 26);  // with the run journal, the store's two and the local social service's two
 }
 

@@ -1,7 +1,8 @@
 // Every caption of the new menu screens fits its box, in the nine languages,
-// on a landscape and a portrait screen: the home shop page's coin packs with
-// the sandbox store's dialog, the run's pause panel with its switches, the
-// scooter scene, the three pages of the shop scene and the classic main menu. Each caption is laid out as the window
+// on a landscape and a portrait screen: the home screen's counters, the home
+// shop page's coin packs with the sandbox store's dialog, the run's pause
+// panel with its switches, the scooter scene, the three pages of the shop
+// scene and the classic main menu. Each caption is laid out as the window
 // draws it (wrapping included) with the system's fonts; a block taller or
 // wider than its box is named with the language and the screen.
 #include <SDL.h>
@@ -100,6 +101,9 @@ protected:
 TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
     const auto homeReady = [](eng::Runtime& rt) { frames(rt, 240); };
     const std::vector<Screen> screens = {
+        // The counters with the store's big values: 1,234,567 coins, 98,765
+        // pizza, a record of 4,567,890.
+        {"home screen", 0, homeReady},
         {"coin packs", 0,
          [&](eng::Runtime& rt) {
              homeReady(rt);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "game/menus/classic/canvas_head_manager.h"
 #include "game/menus/classic/daily_task_manager.h"
+#include "game/menus/classic/main_menu_controller.h"
 #include "game/menus/classic/main_scene_manager.h"
 #include "game/menus/shop_head_manager.h"
 #include "game/services/social_ids.h"
@@ -21,6 +23,7 @@ namespace {
 
 using game::DailyTaskManager;
 using menustest::HomeFixture;
+using namespace eng::literals;
 
 class ClassicMenu : public HomeFixture {
 protected:
@@ -230,6 +233,38 @@ TEST_F(ClassicMenu, TheDailyButtonsBadgeShowsExactlyWhileADayWaits) {
     step(30);
     EXPECT_FALSE(shown(part("mainmenu/ups/dron/head/war")));
     EXPECT_EQ(text(part("mainmenu/ups/coin/in")), "1000");
+}
+
+// The daily pages open from the canvas's CanvasHeadManager, by the daily
+// button and by the daily-reward check; the menu's controller alone leaves
+// them shut.
+TEST_F(ClassicMenu, TheCanvasHeadManagerOpensTheDailyPages) {
+    openClassic();
+    eng::send(classic(), "DailyRewardReady"_n);
+    step(30);
+    EXPECT_FALSE(shown(part("mainmenu")));
+    EXPECT_TRUE(shown(part("dailyReward/card/page1"))) << "the word page first";
+    pressClassic("dailyReward/card/dwex");
+    step(30);
+    EXPECT_FALSE(shown(part("dailyReward")));
+    EXPECT_TRUE(shown(part("mainmenu")));
+
+    eng::GameObject* canvas = rt().world.create("bare");
+    canvas->add<game::MainMenuController>();
+    eng::GameObject* pages = rt().world.create("dailyReward", canvas);
+    pages->setActive(false);
+    eng::GameObject* menu = rt().world.create("mainmenu", canvas);
+    eng::send(canvas, "PressedButton"_n, "dron");
+    eng::send(canvas, "DailyRewardReady"_n);
+    EXPECT_FALSE(shown(pages)) << "opened without a CanvasHeadManager";
+    EXPECT_TRUE(shown(menu));
+    canvas->add<game::CanvasHeadManager>();
+    eng::send(canvas, "PressedButton"_n, "dwex");
+    EXPECT_FALSE(shown(pages)) << "only dron opens them";
+    eng::send(canvas, "PressedButton"_n, "dron");
+    EXPECT_TRUE(shown(pages));
+    EXPECT_FALSE(shown(menu));
+    rt().world.destroy(canvas);
 }
 
 TEST_F(ClassicMenu, TheAchievementsButtonsBadgeCountsTheLevelsWaiting) {

@@ -32,6 +32,7 @@ public:
         b.message<&MenuSpy::ChangeContent>("ChangeContent");
         b.message<&MenuSpy::CloseWrnng>("CloseWrnng");
         b.message<&MenuSpy::SetUiForRatio>("SetUiForRatio");
+        b.message<&MenuSpy::EnableCounter>("EnableCounter");
     }
     std::vector<std::string> log;
     void PressedButton(const std::string& s) { log.push_back("PressedButton " + s); }
@@ -40,6 +41,7 @@ public:
     void ChangeContent() { log.push_back("ChangeContent"); }
     void CloseWrnng() { log.push_back("CloseWrnng"); }
     void SetUiForRatio() { log.push_back("SetUiForRatio"); }
+    void EnableCounter() { log.push_back("EnableCounter"); }
 };
 
 class HomeFixture : public lrtest::SessionFixture {

@@ -17,6 +17,7 @@
 #include "game/menus/main_bus_head.h"
 #include "game/menus/main_camera_manager.h"
 #include "game/menus/main_go_button.h"
+#include "game/menus/menu_char_head.h"
 #include "game/menus/menu_train.h"
 #include "game/menus/par_button_head.h"
 #include "game/menus/play_sound_fx.h"
@@ -164,6 +165,17 @@ TEST_F(MenuParts, TheCountersBarSoundsOnceAndAsksTheCanvasForTheTallLayout) {
     EXPECT_EQ(lastSound(), "-") << "once in the object's life";
     head->CheckRatio();
     EXPECT_EQ(canvas.log, std::vector<std::string>{"SetUiForRatio"});
+}
+
+TEST_F(MenuParts, TheRidersHeadOnAResultsScreenStartsOnlyItsScreensCounters) {
+    MenuSpy& outer = *make("outer")->add<MenuSpy>();
+    MenuSpy& screen = *make("results", &outer.object())->add<MenuSpy>();
+    auto* head = make("head", &screen.object())->add<game::MenuCharHead>();
+    head->EnableScore();
+    EXPECT_EQ(screen.log, std::vector<std::string>{"EnableCounter"});
+    EXPECT_TRUE(outer.log.empty()) << "only the head's own screen counts";
+    make("alone")->add<game::MenuCharHead>()->EnableScore();  // no screen: nothing to ask
+    EXPECT_EQ(screen.log.size(), 1u);
 }
 
 TEST_F(MenuParts, WarningClosersHideTheirPanel) {

@@ -30,7 +30,6 @@ void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.message<&MainMenuController::GoneOptions>("GoneOptions");
     b.message<&MainMenuController::GoneTopGames>("GoneTopGames");
     b.message<&MainMenuController::AfterLaunchScene>("AfterLaunchScene");
-    b.message<&MainMenuController::DailyRewardReady>("DailyRewardReady");
     b.message<&MainMenuController::FreePlay>("FreePlay");
     b.message<&MainMenuController::SetGameMusic>("SetGameMusic");
     b.message<&MainMenuController::UpdateAssets>("UpdateAssets");
@@ -79,7 +78,6 @@ void MainMenuController::PressedMe(const std::string& name) {
 void MainMenuController::PressedButton(const std::string& name) {
     if (name == "dack") panels::play(object().child("dailytask"), "go"_n);
     else if (name == "tack") panels::play(object().child("topgames"), "go"_n);
-    else if (name == "dron") DailyRewardReady();
     else if (name == "dwex") closePanel("dailyReward");
     else if (name == "achmts") openPanel("achiements");
     else if (name == "acack" || name == "awex") closePanel("achiements");
@@ -119,12 +117,6 @@ void MainMenuController::openPanel(const char* panel) {
 void MainMenuController::closePanel(const char* panel) {
     panels::hide(object().child(panel));
     showMenu();
-}
-
-// The daily pages open on the word page; their tabs lead to the calendar.
-void MainMenuController::DailyRewardReady() {
-    openPanel("dailyReward");
-    eng::send(object().child("dailyReward"), "DailyFirstPage"_n);
 }
 
 // The answer lands in the class-wide values, which outlive this menu.

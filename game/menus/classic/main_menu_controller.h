@@ -14,7 +14,8 @@
 //   topgames              the player's best and the game service (sign in,
 //                         the leaderboard, the service's achievements)
 //   achiements            the achievements page (home/achievements)
-//   dailyReward           the daily pages: the word and the calendar
+//   dailyReward           the daily pages: the word and the calendar; the
+//                         root's CanvasHeadManager opens them, dwex closes
 //
 // Sign-in (GetMyGameCenter, from the top games panel) is tried on every
 // press: the last answer is kept in `classicGameCenterState` (1 signed in,
@@ -53,7 +54,6 @@ public:
     void GoneOptions();
     void GoneTopGames() { showMenu(); }
     void AfterLaunchScene();
-    void DailyRewardReady();
     void FreePlay();
     void SetGameMusic();
     void GetMyGameCenter() { signIn(true); }

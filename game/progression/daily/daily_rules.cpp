@@ -76,6 +76,23 @@ int takeWordGift(eng::KeyValueStore& store, const eng::LocalDateTime& now) {
     return gift;
 }
 
+int wordStamp(const eng::KeyValueStore& store) {
+    const int date = store.getInt("safedate");
+    return date != 0 ? date : store.getInt("safeday");
+}
+
+bool runWordGiftOpen(const eng::KeyValueStore& store) {
+    return wordComplete(store) && store.getInt("wordwift") != wordStamp(store);
+}
+
+bool takeRunWordGift(eng::KeyValueStore& store) {
+    eng::StoreBatch batch(store);
+    if (!runWordGiftOpen(store)) return false;
+    addCurrency(store, "pizza", 1);
+    store.setInt("wordwift", wordStamp(store));
+    return true;
+}
+
 bool calendarGiftWaiting(eng::KeyValueStore& store, const eng::LocalDateTime& now) {
     return calendarToday(store, now).open;
 }

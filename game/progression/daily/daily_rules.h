@@ -35,6 +35,15 @@ WordGiftsToday wordGiftsToday(eng::KeyValueStore& store, const eng::LocalDateTim
 // Takes the open word slot; the gift paid, 0 when nothing could be taken.
 int takeWordGift(eng::KeyValueStore& store, const eng::LocalDateTime& now);
 
+// The run's word gift: one pizza slice for each completed word of the day,
+// shown by the first run that starts with the word complete. The word is
+// told by its day stamp (wordStamp), kept in "wordwift" once paid.
+int wordStamp(const eng::KeyValueStore& store);
+bool runWordGiftOpen(const eng::KeyValueStore& store);
+// Pays the slice and marks the word in one transaction; false when the word
+// is incomplete or its slice was already paid.
+bool takeRunWordGift(eng::KeyValueStore& store);
+
 // What the home button's badge counts.
 bool calendarGiftWaiting(eng::KeyValueStore& store, const eng::LocalDateTime& now);
 bool wordGiftWaiting(eng::KeyValueStore& store, const eng::LocalDateTime& now);

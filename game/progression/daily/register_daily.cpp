@@ -4,6 +4,7 @@
 #include "game/progression/daily/day_button_head.h"
 #include "game/progression/daily/day_button_on_main.h"
 #include "game/progression/daily/word_collect_page.h"
+#include "game/progression/daily/wift_manager.h"
 #include "game/progression/daily/word_manager.h"
 #include "game/register.h"
 
@@ -16,6 +17,7 @@ void registerDailyComponents(eng::ComponentRegistry& r) {
     r.add<DayButtonOnMain>();
     r.add<DayButtonHead>();
     r.add<WordManager>();
+    r.add<WiftManager>();
 }
 
 }  // namespace game

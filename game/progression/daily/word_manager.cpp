@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
+#include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/word_of_day.h"
 #include "game/runflow/panels.h"
 
@@ -9,16 +10,11 @@ namespace game {
 
 using namespace eng::literals;
 
-namespace {
-
-constexpr float kTallY = -84;
-
-}  // namespace
-
 void WordManager::describe(eng::ClassBuilder<WordManager>& b) {
     b.field("unfoc", &WordManager::unfoc);
     b.field("onfoc", &WordManager::onfoc);
     b.field("grarea", &WordManager::grarea);
+    b.field("wift", &WordManager::wift);
     b.message<&WordManager::SetWordCnvs>("SetWordCnvs");
     b.message<&WordManager::WordClosing>("WordClosing");
     b.message<&WordManager::CloseCnvs>("CloseCnvs");
@@ -86,6 +82,9 @@ void WordManager::SetWordCnvs() {
 
 void WordManager::WordClosing() { eng::send(rt().mainCamera(), "PlaySos"_n, 3); }
 
-void WordManager::CloseCnvs() { object().setActive(false); }
+void WordManager::CloseCnvs() {
+    if (eng::GameObject* gift = wift.get(); gift && daily::runWordGiftOpen(rt().store())) gift->setActive(true);
+    object().setActive(false);
+}
 
 }  // namespace game

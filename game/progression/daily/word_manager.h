@@ -2,7 +2,8 @@
 // The word strip of the run: as the run begins it shows the word of the day
 // as letter pictures, the collected ones on the collected slot picture
 // `grarea`, then folds away. Its clip calls SetWordCnvs (the letters light
-// up), WordClosing and CloseCnvs (the strip goes).
+// up), WordClosing and CloseCnvs (the strip goes, and brings the word gift
+// `wift` when the word is complete and its slice not yet paid).
 //
 // It draws the word the run places ("wordofday", its first "useword" letters
 // collected), so the strip shows what the player collects.
@@ -22,10 +23,14 @@ public:
     static void describe(eng::ClassBuilder<WordManager>& b);
 
     static constexpr int kSlots = 6;
+    // How much lower the strip (and the word gift after it) sits on a very
+    // tall screen.
+    static constexpr float kTallY = -84;
 
     std::string unfoc = "textures/task/unfoc";  // letter N not yet collected: unfoc + "/N"
     std::string onfoc = "textures/task/foc";    // letter N collected
     eng::SpriteRef grarea;                      // the slot of a collected letter
+    eng::ObjRef wift;                           // the word gift panel (WiftManager)
     float itemy = 0;
     int wocnt = 0;
     std::vector<int> wordids;
