@@ -37,9 +37,20 @@ echo "== tests under ASan and UBSan"
 # and every caption of the menus drawn in nine languages): they run in the
 # first pass only, which keeps the script inside CI's time on two cores.
 sanitize_skip='^(AllForty/BotWinsMission\.|MenuTextFit\.)'
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The tests that draw through the software GL driver and read the picture
+# back run without the leak checker: on a loaded two-core machine its
+# exit-time stop of the driver's threads now and then crashes the checker
+# itself ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal
+# error") after the test has passed. They keep AddressSanitizer and
+# UndefinedBehaviorSanitizer; every other test keeps the leak check.
+drawn='Shot\.|Screenshot'
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ASAN_OPTIONS=detect_leaks=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- -E "$sanitize_skip"
+    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- \
+    -E "$sanitize_skip|$drawn"
+(cd "$root/build/sanitize" && ASAN_OPTIONS=detect_leaks=0 \
+  ctest --output-on-failure -j "$jobs" -R "$drawn" -E "$sanitize_skip")
 # With the generator a newcomer gets (no -G): only the libFuzzer targets are
 # built here, each then fuzzed for a few seconds from its seed corpus.
 echo "== fuzz targets, built with the default generator"
