@@ -47,6 +47,8 @@ std::string usage() {
            "                      of play and fail if it keeps growing\n"
            "  --social on|off     the social game service (default on, the local one); off:\n"
            "                      every sign-in and report fails\n"
+           "  --dev-keys          testers' shortcuts: T on the word page completes the word\n"
+           "                      (off for players; a recording keeps the setting)\n"
            "  --help              this text\n"
            "  --version           the version\n";
 }
@@ -69,6 +71,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.version = true;
         } else if (a == "--trace-messages") {
             o.traceMessages = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--bot") {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "game/core/developer_keys.h"
 #include "game/core/profile_limits.h"
 #include "game/game.h"
 #include "game/runflow/run_journal.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
     if (config.socialOff) game::installNoSocialService(rt);
+    if (config.devKeys) game::enableDeveloperKeys(rt);
     eng::DataError err;
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();

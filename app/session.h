@@ -19,6 +19,7 @@ struct SessionConfig {
     int firstScene = 0;
     bool traceMessages = false;
     bool socialOff = false;  // no social service: every call fails
+    bool devKeys = false;    // the testers' keys (game/core/developer_keys.h)
     // Where notes about the profile go (values clamped into range); none: not told.
     std::ostream* messages = nullptr;
     // What the game knows of the machine before its first scene: the GL

@@ -92,6 +92,7 @@ void noteMissingController(const GameObject& o, const std::string& path) {
 void Animator::describe(ClassBuilder<Animator>& b) {
     b.field("controller", &Animator::controller);
     b.field("speed", &Animator::speed);
+    b.field("restartOnEnable", &Animator::restartOnEnable);
     b.validate<&Animator::validateData>();
 }
 
@@ -262,9 +263,9 @@ void Animator::awake() {
 }
 
 void Animator::onEnable() {
-    // Coming back after a pause carries on where it was.
+    // Coming back after a pause carries on where it was, unless asked to start over.
     bind();
-    if (data_ && !state_) enter(data_->defaultState);
+    if (data_ && (!state_ || restartOnEnable)) enter(data_->defaultState);
     object().rt().animation.add(*this);
 }
 

@@ -33,6 +33,9 @@ public:
     // Fields set in the scene.
     std::string controller;  // resource path of the controller ("rider/scooter")
     float speed = 1;
+    // Switched on again, start the first state afresh (a list's arrival
+    // that plays each time its page opens) instead of carrying on.
+    bool restartOnEnable = false;
 
     // Plays a state from its start and writes its first frame at once; an
     // unknown state is ignored. Its events from time 0 on fire in the

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
+#include "game/core/developer_keys.h"
 #include "game/core/text_catalogue.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/daily_slots.h"
@@ -116,6 +117,13 @@ void WordCollectPage::PressedButton(const std::string& name) {
 void WordCollectPage::ItemEnabled(const std::string& name) {
     if (name != "d3" || activeName.empty() || activeName == daily::slotName(daily::kWordSlots - 1)) return;
     panels::show(coinFx.get());
+}
+
+void WordCollectPage::update() {
+    if (!rt().input.keyDown(eng::Key::T) || !developerKeysOn(rt())) return;
+    // The stored word, not wocnt: the page may show before its clip drew it.
+    rt().store().setInt("useword", daily::letterCount(rt().store().getString("wordofday")));
+    refresh();
 }
 
 void WordCollectPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }

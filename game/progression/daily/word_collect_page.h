@@ -15,6 +15,8 @@
 // its tab (AutoPage, OpenButtons). Sounds: clp [0] the page, [1] a tab,
 // [2] a take; `hfx` is a second source, so the slots' chime does not cut
 // the page's.
+// With the testers' keys on (game/core/developer_keys.h), T completes the
+// word at once.
 #include <array>
 #include <string>
 #include <vector>
@@ -54,6 +56,8 @@ public:
     void PressedButton(const std::string& name);
     void ItemEnabled(const std::string& name);
     void PlayMpSfx(int clip);
+    // With the testers' keys on, T while the page shows completes the word.
+    void update() override;
 
     // The x of each letter of a word of 4..7 letters (other lengths: nothing).
     static const std::vector<float>* letterLayout(int letters);
