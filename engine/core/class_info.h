@@ -138,19 +138,13 @@ public:
 
     template <class F>
     ClassBuilder& field(std::string_view name, F T::*member) {
-        FieldInfo f;
-        f.name = std::string(name);
-        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-        if constexpr (requires { typename F::Target; }) {
-            using Target = typename F::Target;
-            f.kind = FieldKind::ComponentOnObject;
-            f.accepts = [](const GameObject& o) { return o.template get<Target>() != nullptr; };
-            f.requiredClass = Target::kClassName;
-        } else {
-            f.kind = detail::FieldKindOf<F>::value;
-        }
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return add<F>(name, [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); });
+    }
+    // A field kept in a part of the component, a member `part` whose type
+    // several classes share: the scene names it like any other field.
+    template <class P, class F>
+    ClassBuilder& field(std::string_view name, P T::*part, F P::*member) {
+        return add<F>(name, [part, member](Component& c) -> void* { return &((static_cast<T&>(c).*part).*member); });
     }
 
     template <auto M>
@@ -172,6 +166,23 @@ public:
     }
 
 private:
+    template <class F>
+    ClassBuilder& add(std::string_view name, std::function<void*(Component&)> address) {
+        FieldInfo f;
+        f.name = std::string(name);
+        f.address = std::move(address);
+        if constexpr (requires { typename F::Target; }) {
+            using Target = typename F::Target;
+            f.kind = FieldKind::ComponentOnObject;
+            f.accepts = [](const GameObject& o) { return o.template get<Target>() != nullptr; };
+            f.requiredClass = Target::kClassName;
+        } else {
+            f.kind = detail::FieldKindOf<F>::value;
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     ClassInfo& info_;
 };
 

@@ -19,10 +19,9 @@
 // word at once.
 #include <array>
 #include <string>
-#include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "game/progression/daily/gift_page_parts.h"
 
 namespace game {
 
@@ -31,15 +30,7 @@ public:
     static constexpr const char* kClassName = "WordCollectPage";
     static void describe(eng::ClassBuilder<WordCollectPage>& b);
 
-    eng::ObjRef downbar;  // the frame's tabs
-    eng::ObjRef bigGift;
-    eng::CompRef<eng::AudioSource> sfx;
-    eng::CompRef<eng::AudioSource> hfx;
-    std::vector<eng::SoundRef> clp;
-    std::vector<eng::SpriteRef> dimges;
-    eng::ObjRef coinFx;
-    eng::ObjRef collec;
-    eng::ObjRef gemFx;  // the big gift's gem burst, copied onto the last slot when taken
+    daily::GiftPageParts parts;  // downbar, bigGift, sfx, hfx, clp, dimges, coinFx, collec, gemFx
     int dayLimit = 5;
     int useword = 0;
     int wocnt = 0;
