@@ -21,7 +21,7 @@ inline constexpr const char* kSchema[] = {
 
 inline constexpr const char* kAddPlayer = "INSERT INTO players (name, token_hash) VALUES ($1, $2) RETURNING id";
 inline constexpr const char* kPlayerWithToken = "SELECT id FROM players WHERE token_hash = $1";
-inline constexpr const char* kRunOwner = "SELECT player FROM runs WHERE recording_hash = $1";
+inline constexpr const char* kKnownRun = "SELECT player, score, coins, frames FROM runs WHERE recording_hash = $1";
 inline constexpr const char* kAddRun =
     "INSERT INTO runs (player, recording_hash, score, coins, frames) VALUES ($1, $2, $3, $4, $5)"
     " ON CONFLICT (recording_hash) DO NOTHING RETURNING id";

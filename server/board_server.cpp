@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <charconv>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,7 @@ struct BoardServer::State {
     RateLimiter players, addresses, signUps;
     httplib::Server http;
     int port = 0;
+    std::atomic<long long> replays{0};
 
     explicit State(const ServerOptions& o)
         : options(o),
@@ -125,8 +127,11 @@ void BoardServer::State::submitRun(const httplib::Request& req, httplib::Respons
     if (!parseSubmission(req.body, s, error)) return refuse(res, 400, error);
     const std::string hash = sha256Hex(s.recording);
     // The same recording again is answered from the board, not replayed.
-    if (const auto owner = store->runOwner(hash)) {
-        if (*owner != *id) return answer(res, 409, {{"status", "refused"}, {"reason", "another player submitted this recording"}});
+    if (const auto known = store->knownRun(hash)) {
+        if (known->player != *id)
+            return answer(res, 409, {{"status", "refused"}, {"reason", "another player submitted this recording"}});
+        if (known->score != s.score || known->coins != s.coins)
+            return answer(res, 422, {{"status", "refused"}, {"reason", claimMismatch(s, known->score, known->coins)}});
         json body = {{"status", "ranked"}, {"duplicate", true}};
         if (const auto best = store->best(*id)) body["best"] = rowJson(*best);
         return answer(res, 200, body);
@@ -153,6 +158,7 @@ void BoardServer::State::submitRun(const httplib::Request& req, httplib::Respons
 
 Outcome BoardServer::State::verify(long long who, const Submission& s, const std::string& hash) {
     const Verdict v = verifier->judge(s);
+    ++replays;
     if (!v.ranked) return {422, {{"status", "refused"}, {"reason", v.reason}}};
     const bool fresh = store->addRun({who, hash, v.score, v.coins, v.frames});
     json body = {{"status", "ranked"}, {"duplicate", !fresh}, {"score", v.score}, {"coins", v.coins}};
@@ -248,5 +254,6 @@ int BoardServer::port() const { return state_->port; }
 void BoardServer::run() { state_->http.listen_after_bind(); }
 void BoardServer::stop() { state_->http.stop(); }
 WorkerPool& BoardServer::pool() { return *state_->pool; }
+long long BoardServer::replays() const { return state_->replays; }
 
 }  // namespace board

@@ -39,6 +39,7 @@ public:
     void run();   // serves until stop()
     void stop();  // from any thread
     WorkerPool& pool();
+    long long replays() const;  // submissions replayed so far
 
 private:
     struct State;

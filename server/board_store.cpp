@@ -41,9 +41,12 @@ public:
         return firstNumber(one(sql::kPlayerWithToken, {tokenHash}));
     }
 
-    std::optional<long long> runOwner(const std::string& recordingHash) override {
+    std::optional<VerifiedRun> knownRun(const std::string& recordingHash) override {
         std::lock_guard hold(lock_);
-        return firstNumber(one(sql::kRunOwner, {recordingHash}));
+        const auto rows = one(sql::kKnownRun, {recordingHash});
+        if (rows.empty()) return std::nullopt;
+        const SqlRow& r = rows[0];
+        return VerifiedRun{number(r.at(0)), recordingHash, number(r.at(1)), number(r.at(2)), number(r.at(3))};
     }
 
     bool addRun(const VerifiedRun& run) override {

@@ -36,8 +36,8 @@ public:
     virtual long long addPlayer(const std::string& name, const std::string& tokenHash) = 0;
     // The player whose token has this hash.
     virtual std::optional<long long> playerWithToken(const std::string& tokenHash) = 0;
-    // The player who submitted this recording before, if anyone did.
-    virtual std::optional<long long> runOwner(const std::string& recordingHash) = 0;
+    // The run of this recording, if it was ranked before: the player, score and coins.
+    virtual std::optional<VerifiedRun> knownRun(const std::string& recordingHash) = 0;
     // Ranks a run; false when its recording was ranked already.
     virtual bool addRun(const VerifiedRun& run) = 0;
 

@@ -7,6 +7,11 @@ namespace board {
 
 namespace pt = app::playtest;
 
+std::string claimMismatch(const Submission& s, long long score, long long coins) {
+    return "claimed score " + std::to_string(s.score) + " and coins " + std::to_string(s.coins) + ", the replay scored " +
+           std::to_string(score) + " with " + std::to_string(coins) + " coins";
+}
+
 Verifier::Verifier(std::string dataDir, std::string dataVersion, VerifierLimits limits)
     : dataDir_(std::move(dataDir)), dataVersion_(std::move(dataVersion)), limits_(limits) {}
 
@@ -42,9 +47,7 @@ Verdict Verifier::judge(const Submission& s) const {
         return v;
     }
     if (s.score != result.outcome.point || s.coins != result.outcome.collect) {
-        v.reason = "claimed score " + std::to_string(s.score) + " and coins " + std::to_string(s.coins) +
-                   ", the replay scored " + std::to_string(result.outcome.point) + " with " +
-                   std::to_string(result.outcome.collect) + " coins";
+        v.reason = claimMismatch(s, result.outcome.point, result.outcome.collect);
         return v;
     }
     v.ranked = true;

@@ -20,6 +20,9 @@ struct Verdict {
     long long score = 0, coins = 0, frames = 0;
 };
 
+// The reason for refusing a claim that is not what the replay found.
+std::string claimMismatch(const Submission& s, long long score, long long coins);
+
 class Verifier {
 public:
     // `dataVersion`: the server's own (app::playtest::dataVersion of dataDir).

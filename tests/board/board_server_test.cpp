@@ -114,6 +114,13 @@ TEST_P(BoardServerTest, AResubmissionRanksOnce) {
     EXPECT_EQ(first->status, 201) << first->body;
     EXPECT_EQ(again->status, 200) << again->body;
     EXPECT_EQ(json::parse(again->body)["duplicate"], true);
+    // Nor does the known recording lend its rank to a raised claim.
+    json raised = submission(run);
+    raised["score"] = raised["score"].get<long long>() + 1000;
+    auto forged = submit(token, raised.dump());
+    ASSERT_TRUE(forged);
+    EXPECT_EQ(forged->status, 422) << forged->body;
+    EXPECT_NE(forged->body.find("claimed score"), std::string::npos) << forged->body;
     // Someone else's copy of it is not theirs to rank.
     const auto [thief, thiefToken] = join("Eve");
     auto copied = submit(thiefToken, submission(run).dump());

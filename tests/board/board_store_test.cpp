@@ -42,8 +42,12 @@ TEST_P(BoardStoreTest, RanksEachPlayersBestRun) {
     EXPECT_TRUE(store->addRun({d, "r4", 100, 0, 300}));
     EXPECT_TRUE(store->addRun({a, "r5", 200, 2, 300}));  // worse than Ann's best: kept, not her best
     EXPECT_FALSE(store->addRun({b, "r1", 999, 9, 300})) << "a recording ranked twice";
-    EXPECT_EQ(store->runOwner("r1"), a);
-    EXPECT_FALSE(store->runOwner("r9"));
+    const auto known = store->knownRun("r1");
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->player, a);
+    EXPECT_EQ(known->score, 500);
+    EXPECT_EQ(known->coins, 5);
+    EXPECT_FALSE(store->knownRun("r9"));
 
     EXPECT_EQ(players(store->top(10)), (std::vector<long long>{b, a, c, d}));
     EXPECT_EQ(players(store->top(2)), (std::vector<long long>{b, a}));
