@@ -62,7 +62,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& o, std::st
             if (!number(1, 1024)) return false;
             o.server.workers = static_cast<int>(n);
         } else if (a == "--queue") {
-            if (!number(0, 1000000)) return false;
+            if (!number(1, 1000000)) return false;
             o.server.queue = static_cast<std::size_t>(n);
         } else if (a == "--max-frames") {
             if (!number(1, 10LL * 60 * 60 * 60)) return false;

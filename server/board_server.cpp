@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <future>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>

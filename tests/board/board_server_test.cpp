@@ -241,14 +241,19 @@ TEST_P(BoardServerTest, RateLimitsAnswer429WithRetryAfter) {
     EXPECT_FALSE(res->get_header_value("Retry-After").empty());
 }
 
-TEST_P(BoardServerTest, ASlowClientIsDroppedAtTheTimeout) {
+// The timeout is the HTTP layer's, whatever the store: SQLite only.
+TEST(BoardServer, ASlowClientIsDroppedAtTheTimeout) {
+    lrtest::TempDir dir;
     board::ServerOptions o;
+    o.db = dir.file("board.db");
     o.ioTimeoutSeconds = 1;
-    start(o);
+    std::string error;
+    RunningBoard board(o, error);
+    ASSERT_TRUE(board) << error;
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in at{};
     at.sin_family = AF_INET;
-    at.sin_port = htons(static_cast<std::uint16_t>(board_->server().port()));
+    at.sin_port = htons(static_cast<std::uint16_t>(board.server().port()));
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
     const std::string partial = "POST /v1/players HTTP/1.1\r\nHost: x\r\n";  // and then nothing
