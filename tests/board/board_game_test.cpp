@@ -1,7 +1,7 @@
 // The game with the shared leaderboard (--social http://...), against the
 // real server: a run's new record is submitted in the background, replayed
-// and ranked; the next launch shows the board's list without registering
-// again; with the board out of reach the game plays on with its local list.
+// and ranked; the next launch shows the board's list on the leaderboard
+// page without registering again; with the board out of reach the game plays on with its local list.
 #include "tests/board/board_test_support.h"
 
 namespace boardtest {
@@ -60,14 +60,36 @@ TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
     EXPECT_EQ(top["rows"][0]["score"], record);
     EXPECT_NE(first.out.find("social board 1 " + std::to_string(record) + " "), std::string::npos) << first.out;
 
-    // The next launch is the same player and reads the board's list at once.
-    const Launch second = play(dir, "social sync\nsocial state\n", url);
+    // Someone else's run joins the board, which the local list knows nothing of.
+    res = board.client().Post("/v1/players", json{{"name", "Zoë"}}.dump(), "application/json");
+    ASSERT_TRUE(res && res->status == 201);
+    const std::string other = botRecording(4, 300);
+    const Claims c = claimsOf(other);
+    res = board.client().Post("/v1/runs", {{"Authorization", "Bearer " + json::parse(res->body)["token"].get<std::string>()}},
+                              json{{"recording", other}, {"score", c.score}, {"coins", c.coins}, {"data", gameDataVersion()}}.dump(),
+                              "application/json");
+    ASSERT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
+
+    // The next launch is the same player; Ranks opens the page with the board's two rows.
+    const Launch second = play(dir,
+                               "until mainmenu active == 1 within 300\n"
+                               "seconds 0.5\n"
+                               "tap mainmenu/right/lb\n"
+                               "frames 5\n"
+                               "social sync\n"
+                               "frames 2\n"
+                               "expect social/board active == 1\n"
+                               "expect social/board/card/rows/r1 active == 1\n"
+                               "social state\n",
+                               url);
     ASSERT_EQ(second.exitCode, 0) << second.out;
     EXPECT_NE(second.out.find("registered=1 submitted=0 refused=0 board=shared"), std::string::npos) << second.out;
-    EXPECT_NE(second.out.find("social board 1 " + std::to_string(record) + " "), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("social board 1 " + std::to_string(std::max(record, c.score)) + " "), std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("\"Zoë\""), std::string::npos) << second.out;
     res = board.client().Post("/v1/players", json{{"name", "Probe"}}.dump(), "application/json");
     ASSERT_TRUE(res);
-    EXPECT_EQ(json::parse(res->body)["player"], 2) << "the game registered more than once";
+    EXPECT_EQ(json::parse(res->body)["player"], 3) << "the game registered more than once";
 }
 
 TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnWithItsLocalList) {
