@@ -6,7 +6,6 @@
 // and p99 latency under that load, and that every forged run was refused
 // and no true run lost.
 //   lr_board_load --game PATH/lanerider [--runs N] [--clients C] [--workers W] [--frames F]
-#include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,19 +16,17 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/playtest/data_version.h"
 #include "app/playtest/recording.h"
+#include "platform/board_client.h"
 #include "server/board_server.h"
 
 namespace {
 
-using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -120,14 +117,12 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (std::size_t r = 0; r < runs.size(); ++r)
         for (int k = 0; k < 3; ++k) jobs.push_back({r, k});
+    const plat::BoardClient client("http://127.0.0.1:" + std::to_string(port));
     std::vector<std::string> tokens(runs.size());
-    {
-        httplib::Client c("127.0.0.1", port);
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            auto res = c.Post("/v1/players", json{{"name", "load " + std::to_string(r)}}.dump(), "application/json");
-            if (!res || res->status != 201) return std::cerr << "lr_board_load: registration failed\n", 1;
-            tokens[r] = json::parse(res->body)["token"].get<std::string>();
-        }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        long long id = 0;
+        if (!client.registerPlayer("load " + std::to_string(r), id, tokens[r], error))
+            return std::cerr << "lr_board_load: " << error << "\n", 1;
     }
 
     std::atomic<std::size_t> next{0};
@@ -138,24 +133,20 @@ int main(int argc, char** argv) {
     std::vector<std::thread> clients;
     for (int c = 0; c < s.clients; ++c) {
         clients.emplace_back([&] {
-            httplib::Client http("127.0.0.1", port);
-            http.set_read_timeout(60, 0);
             for (std::size_t j; (j = next++) < jobs.size() && Clock::now() < deadline;) {
                 const Run& run = runs[jobs[j].run];
                 const int kind = jobs[j].kind;
-                const json body = {{"recording", kind == 2 ? changedInput(run.recording) : run.recording},
-                                   {"score", run.score + (kind == 1 ? 1000 : 0)},
-                                   {"coins", run.coins},
-                                   {"data", data}};
+                const std::string recording = kind == 2 ? changedInput(run.recording) : run.recording;
                 for (;;) {
-                    auto res = http.Post("/v1/runs", {{"Authorization", "Bearer " + tokens[jobs[j].run]}}, body.dump(),
-                                         "application/json");
-                    if (res && res->status == 503 && Clock::now() < deadline) {
+                    int status = 0;
+                    std::string why;
+                    const bool ok = client.submitRun(tokens[jobs[j].run], recording, run.score + (kind == 1 ? 1000 : 0),
+                                                     run.coins, data, why, &status);
+                    if (status == 503 && Clock::now() < deadline) {
                         ++busy;
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
                         continue;
                     }
-                    const bool ok = res && (res->status == 201 || res->status == 200);
                     if (kind == 0) ++(ok ? ranked : trueRefused);
                     else ++(ok ? forgedRanked : forgedRefused);
                     break;
@@ -165,12 +156,11 @@ int main(int argc, char** argv) {
     }
     std::vector<double> readMs;
     std::thread reader([&] {
-        httplib::Client http("127.0.0.1", port);
+        std::vector<plat::BoardRow> rows;
+        std::string why;
         while (!done) {
             const auto t = Clock::now();
-            auto res = http.Get("/v1/top?n=10");
-            if (res && res->status == 200)
-                readMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+            if (client.top(10, rows, why)) readMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
@@ -181,17 +171,12 @@ int main(int argc, char** argv) {
 
     // No true run lost: each player's best is there with its score.
     int lost = 0;
-    {
-        httplib::Client c("127.0.0.1", port);
-        auto res = c.Get(("/v1/top?n=" + std::to_string(std::min<int>(100, s.runs))).c_str());
-        const json top = res ? json::parse(res->body, nullptr, false) : json();
-        for (std::size_t r = 0; r < runs.size() && r < 100; ++r) {
-            const bool found = top.is_object() && std::any_of(top["rows"].begin(), top["rows"].end(), [&](const json& row) {
-                return row["name"] == "load " + std::to_string(r) && row["score"] == runs[r].score;
-            });
-            lost += !found;
-        }
-    }
+    std::vector<plat::BoardRow> top;
+    client.top(std::min(100, s.runs), top, error);
+    for (std::size_t r = 0; r < runs.size() && r < 100; ++r)
+        lost += std::none_of(top.begin(), top.end(), [&](const plat::BoardRow& row) {
+            return row.name == "load " + std::to_string(r) && row.score == runs[r].score;
+        });
     const long long replays = server->replays();
     server->stop();
     serving.join();

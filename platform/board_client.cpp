@@ -48,11 +48,13 @@ bool BoardClient::registerPlayer(const std::string& name, long long& id, std::st
 }
 
 bool BoardClient::submitRun(const std::string& token, const std::string& recording, long long score, long long coins,
-                            const std::string& dataVersion, std::string& error) const {
+                            const std::string& dataVersion, std::string& error, int* status) const {
     const json body = {{"recording", recording}, {"score", score}, {"coins", coins}, {"data", dataVersion}};
+    const httplib::Result res =
+        connect(url_).Post("/v1/runs", {{"Authorization", "Bearer " + token}}, body.dump(), "application/json");
+    if (status) *status = res ? res->status : 0;
     json j;
-    return answered(connect(url_).Post("/v1/runs", {{"Authorization", "Bearer " + token}}, body.dump(), "application/json"),
-                    {200, 201}, j, error);
+    return answered(res, {200, 201}, j, error);
 }
 
 bool BoardClient::top(int n, std::vector<BoardRow>& rows, std::string& error) const {

@@ -24,8 +24,9 @@ public:
     // The new player's id and secret token.
     bool registerPlayer(const std::string& name, long long& id, std::string& token, std::string& error) const;
     // Ranked (true) or refused, unreachable or failed (false, with the reason).
+    // `status`, when given, receives the HTTP status (0: no answer).
     bool submitRun(const std::string& token, const std::string& recording, long long score, long long coins,
-                   const std::string& dataVersion, std::string& error) const;
+                   const std::string& dataVersion, std::string& error, int* status = nullptr) const;
     bool top(int n, std::vector<BoardRow>& rows, std::string& error) const;
 
 private:

@@ -15,3 +15,8 @@ if(TARGET lr_tests_board)
   set_tests_properties(board.postgres.start PROPERTIES FIXTURES_SETUP board_pg LABELS board)
   set_tests_properties(board.postgres.stop PROPERTIES FIXTURES_CLEANUP board_pg LABELS board)
 endif()
+# HTTP and JSON are most of these tests' compile time: parsed once with the
+# precompiled headers of CI's test builds.
+if(TARGET lr_tests_board AND LR_TEST_PCH)
+  target_precompile_headers(lr_tests_board PRIVATE <httplib.h> <nlohmann/json.hpp>)
+endif()

@@ -2,7 +2,7 @@
 // real server: a run's new record is submitted in the background, replayed
 // and ranked; the next launch shows the board's list on the leaderboard
 // page without registering again; with the board out of reach the game plays on with its local list.
-#include "tests/board/board_test_support.h"
+#include "tests/board/board_http_support.h"
 
 namespace boardtest {
 namespace {

@@ -9,7 +9,7 @@
 #include <future>
 
 #include "server/worker_pool.h"
-#include "tests/board/board_test_support.h"
+#include "tests/board/board_http_support.h"
 
 namespace boardtest {
 namespace {

@@ -8,7 +8,7 @@
 namespace boardtest {
 namespace {
 
-class BoardStoreTest : public BoardTest {
+class BoardStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     std::unique_ptr<board::BoardStore> open() {
         std::string db = dir_.file("board.db"), error;
@@ -20,6 +20,7 @@ protected:
         EXPECT_TRUE(store) << error;
         return store;
     }
+    lrtest::TempDir dir_;
     std::string url_, skip_;
 };
 

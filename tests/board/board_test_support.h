@@ -1,29 +1,23 @@
 #pragma once
 // What the score server's tests share: real recordings made by the game's
 // own headless recorder (the lanerider binary with --bot --record, kept in
-// the build folder so each is made once), a server started in the test on
-// an ephemeral loopback port over either store, and small client helpers.
+// the build folder so each is made once), the claims they make, and a fresh
+// database on the tests' PostgreSQL server. board_http_support.h adds the
+// server on a loopback port.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <libpq-fe.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 
 #include "app/playtest/data_version.h"
 #include "app/playtest/recording.h"
-#include "server/board_server.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace boardtest {
-
-using nlohmann::json;
 
 // The recording of the autopilot riding `frames` frames from seed `seed`.
 inline std::string botRecording(int seed, int frames) {
@@ -85,77 +79,6 @@ inline std::string freshPostgres(std::string& skip) {
     const std::size_t slash = url.find(":///") + 4;
     return url.substr(0, slash) + db + url.substr(url.find('?'));
 }
-
-// A server on a loopback port, serving on a thread of its own.
-class RunningBoard {
-public:
-    RunningBoard(board::ServerOptions o, std::string& error) {
-        o.host = "127.0.0.1";
-        o.port = 0;
-        o.dataDir = LR_DATA_DIR;
-        server_ = board::BoardServer::create(o, error);
-        if (server_) thread_ = std::thread([this] { server_->run(); });
-    }
-    ~RunningBoard() {
-        if (!server_) return;
-        server_->stop();
-        thread_.join();
-    }
-    explicit operator bool() const { return server_ != nullptr; }
-    board::BoardServer& server() { return *server_; }
-    httplib::Client client() const {
-        httplib::Client c("127.0.0.1", server_->port());
-        c.set_read_timeout(30, 0);
-        return c;
-    }
-
-private:
-    std::unique_ptr<board::BoardServer> server_;
-    std::thread thread_;
-};
-
-// The server over the store of the test's parameter, in a fresh database.
-class BoardTest : public ::testing::TestWithParam<StoreKind> {
-protected:
-    // Starts the server; skips the test when its store is not there.
-    void start(board::ServerOptions o = {}) {
-        if (GetParam() == StoreKind::Sqlite) {
-            o.db = dir_.file("board.db");
-        } else {
-            std::string skip;
-            o.db = freshPostgres(skip);
-            if (o.db.empty()) GTEST_SKIP() << skip;
-        }
-        std::string error;
-        board_ = std::make_unique<RunningBoard>(o, error);
-        ASSERT_TRUE(*board_) << error;
-    }
-    httplib::Client client() const { return board_->client(); }
-
-    // A new player: id and token.
-    std::pair<long long, std::string> join(const std::string& name) {
-        auto res = client().Post("/v1/players", json{{"name", name}}.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
-        if (!res || res->status != 201) return {0, ""};
-        const json j = json::parse(res->body);
-        return {j["player"].get<long long>(), j["token"].get<std::string>()};
-    }
-    static json submission(const std::string& recording) {
-        const Claims c = claimsOf(recording);
-        return {{"recording", recording}, {"score", c.score}, {"coins", c.coins}, {"data", gameDataVersion()}};
-    }
-    httplib::Result submit(const std::string& token, const std::string& body) {
-        return client().Post("/v1/runs", {{"Authorization", "Bearer " + token}}, body, "application/json");
-    }
-    json get(const std::string& path, int expectStatus = 200) {
-        auto res = client().Get(path.c_str());
-        EXPECT_TRUE(res && res->status == expectStatus) << path << ": " << (res ? res->body : "no answer");
-        return res ? json::parse(res->body, nullptr, false) : json();
-    }
-
-    lrtest::TempDir dir_;
-    std::unique_ptr<RunningBoard> board_;
-};
 
 inline std::string storeParamName(const ::testing::TestParamInfo<StoreKind>& info) {
     return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres";
