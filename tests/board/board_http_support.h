@@ -42,21 +42,26 @@ private:
     std::thread thread_;
 };
 
-// The server over the store of the test's parameter, in a fresh database.
-class BoardTest : public ::testing::TestWithParam<StoreKind> {
+// A test with the server over a store in a fresh database: BoardTest over
+// the store of the test's parameter, SqliteBoardTest over SQLite alone for
+// what no store takes part in. Where the store is not there, SetUp skips.
+template <class Base>
+class BoardFixture : public Base {
 protected:
-    // Starts the server; skips the test when its store is not there.
-    void start(board::ServerOptions o = {}) {
-        if (GetParam() == StoreKind::Sqlite) {
-            o.db = dir_.file("board.db");
-        } else {
-            std::string skip;
-            o.db = freshPostgres(skip);
-            if (o.db.empty()) GTEST_SKIP() << skip;
-        }
+    virtual StoreKind store() const = 0;
+    void SetUp() override {
+        if (store() != StoreKind::Postgres) return;
+        std::string skip;
+        url_ = freshPostgres(skip);
+        if (url_.empty()) GTEST_SKIP() << skip;
+    }
+    // Starts the server: ASSERT_TRUE(start(o)).
+    [[nodiscard]] bool start(board::ServerOptions o = {}) {
+        o.db = store() == StoreKind::Sqlite ? dir_.file("board.db") : url_;
         std::string error;
         board_ = std::make_unique<RunningBoard>(o, error);
-        ASSERT_TRUE(*board_) << error;
+        EXPECT_TRUE(*board_) << error;
+        return static_cast<bool>(*board_);
     }
     httplib::Client client() const { return board_->client(); }
 
@@ -82,7 +87,18 @@ protected:
     }
 
     lrtest::TempDir dir_;
+    std::string url_;
     std::unique_ptr<RunningBoard> board_;
+};
+
+class BoardTest : public BoardFixture<::testing::TestWithParam<StoreKind>> {
+protected:
+    StoreKind store() const override { return GetParam(); }
+};
+
+class SqliteBoardTest : public BoardFixture<::testing::Test> {
+protected:
+    StoreKind store() const override { return StoreKind::Sqlite; }
 };
 
 }  // namespace boardtest

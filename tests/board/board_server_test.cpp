@@ -28,7 +28,7 @@ std::string edited(std::string recording, const std::string& from, const std::st
 using BoardServerTest = BoardTest;
 
 TEST_P(BoardServerTest, ATrueRunIsRankedAndReadBack) {
-    start();
+    ASSERT_TRUE(start());
     const std::string run = botRecording(kSeed, kFrames);
     const Claims claims = claimsOf(run);
     ASSERT_GT(claims.score, 0) << run;
@@ -53,8 +53,11 @@ TEST_P(BoardServerTest, ATrueRunIsRankedAndReadBack) {
     get("/v1/around/" + std::to_string(other), 404);
 }
 
-TEST_P(BoardServerTest, ForgedRunsAreRefusedWithTheirReason) {
-    start();
+// Refused runs never reach the store: judged once, over SQLite.
+using BoardJudgeTest = SqliteBoardTest;
+
+TEST_F(BoardJudgeTest, ForgedRunsAreRefusedWithTheirReason) {
+    ASSERT_TRUE(start());
     const std::string run = botRecording(kSeed, kFrames);
     const Claims c = claimsOf(run);
     const std::string end = "\nend " + std::to_string(kFrames);
@@ -105,7 +108,7 @@ TEST_P(BoardServerTest, ForgedRunsAreRefusedWithTheirReason) {
 }
 
 TEST_P(BoardServerTest, AResubmissionRanksOnce) {
-    start();
+    ASSERT_TRUE(start());
     const std::string run = botRecording(kSeed, kFrames);
     const auto [id, token] = join("Ann");
     auto first = submit(token, submission(run).dump());
@@ -135,7 +138,7 @@ TEST_P(BoardServerTest, AFullQueueAnswers503WithRetryAfter) {
     board::ServerOptions o;
     o.workers = 1;
     o.queue = 1;
-    start(o);
+    ASSERT_TRUE(start(o));
     const auto [id, token] = join("Ann");
     // The one worker busy and the one place in the queue taken.
     std::promise<void> release;
@@ -162,7 +165,7 @@ TEST_P(BoardServerTest, MalformedRequestsAnswer400WithAReason) {
     board::ServerOptions o;
     o.maxBody = 4096;
     o.signUpBurst = 100;
-    start(o);
+    ASSERT_TRUE(start(o));
     const auto [id, token] = join("Ann");
     const std::string data = gameDataVersion();
     struct Case {
@@ -224,7 +227,7 @@ TEST_P(BoardServerTest, RateLimitsAnswer429WithRetryAfter) {
     o.playerBurst = 2;
     o.addressSignUps = 1;
     o.signUpBurst = 2;
-    start(o);
+    ASSERT_TRUE(start(o));
     const auto [id, token] = join("Ann");
     join("Bob");
     auto res = client().Post("/v1/players", json{{"name", "Cy"}}.dump(), "application/json");
