@@ -72,6 +72,7 @@ public:
 
 protected:
     Storage& storage() { return storage_; }
+    const Storage& storage() const { return storage_; }
 
 private:
     struct Board {

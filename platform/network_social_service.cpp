@@ -1,6 +1,7 @@
 #include "platform/network_social_service.h"
 
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 namespace plat {
@@ -50,13 +51,24 @@ std::vector<LocalSocialService::Entry> NetworkSocialService::leaderboard(const s
 }
 
 void NetworkSocialService::submitRun(std::string recording, long long score, long long coins) {
+    // Kept in the profile until the board has answered, so a record made
+    // while it cannot be reached is sent at a later launch.
+    storage().write(kPendingKey, std::to_string(score) + " " + std::to_string(coins) + "\n" + recording);
     auto send = [this, recording = std::move(recording), score, coins] {
         post([this, token = token_, recording, score, coins] {
             std::string error;
-            const bool ok = client_.submitRun(token, recording, score, coins, dataVersion_, error);
-            deliver([this, ok, error] {
-                ++(ok ? status_.submitted : status_.refused);
+            int status = 0;
+            const bool ok = client_.submitRun(token, recording, score, coins, dataVersion_, error, &status);
+            // No answer, a busy board or its own failure: try again later.
+            const bool later = !ok && (status == 0 || status == 429 || status >= 500);
+            deliver([this, ok, later, error, recording] {
+                if (ok) ++status_.submitted;
+                else if (!later) ++status_.refused;
                 status_.lastError = error;
+                const std::string pending = storage().read(kPendingKey);
+                const bool thisOne = pending.size() >= recording.size() &&
+                                     pending.compare(pending.size() - recording.size(), recording.size(), recording) == 0;
+                if (!later && thisOne) storage().write(kPendingKey, "");
             });
             refreshTop();
         });
@@ -66,23 +78,35 @@ void NetworkSocialService::submitRun(std::string recording, long long score, lon
     ensureRegistered();
 }
 
+void NetworkSocialService::submitPending() {
+    const std::string pending = storage().read(kPendingKey);
+    const std::size_t nl = pending.find('\n');
+    long long score = -1, coins = -1;
+    if (nl == std::string::npos || std::sscanf(pending.c_str(), "%lld %lld", &score, &coins) != 2 || score < 0 || coins < 0)
+        return;
+    submitRun(pending.substr(nl + 1), score, coins);
+}
+
 NetworkSocialService::Status NetworkSocialService::status() const {
     Status s = status_;
     s.sharedBoard = haveShared_;
+    s.pending = !storage().read(kPendingKey).empty();
     return s;
 }
 
 void NetworkSocialService::ensureRegistered() {
     if (!token_.empty() || registering_) return;
     registering_ = true;
-    post([this, name = riderName_()] {
+    std::string name = riderName_();
+    if (name.empty()) name = "Rider";
+    post([this, name] {
         long long id = 0;
         std::string token, error;
         const bool ok = client_.registerPlayer(name, id, token, error);
         deliver([this, ok, id, token, error] {
             registering_ = false;
             if (!ok) {
-                // The runs waiting are dropped; the next record asks again.
+                // The run waiting stays in the profile for a later launch.
                 status_.lastError = error;
                 waitingForToken_.clear();
                 return;
@@ -127,6 +151,11 @@ void NetworkSocialService::deliver(std::function<void()> onGameThread) {
 }
 
 void NetworkSocialService::deliverBackground() {
+    // At the first pump the game is booted (the rider has a name to register with).
+    if (!pendingTried_) {
+        pendingTried_ = true;
+        submitPending();
+    }
     std::vector<std::function<void()>> arrived;
     {
         std::lock_guard hold(lock_);

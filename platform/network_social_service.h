@@ -23,6 +23,8 @@ public:
     // Not profile keys: never recorded, never sent with a recording.
     static constexpr const char* kPlayerKey = "brdplyr";
     static constexpr const char* kTokenKey = "brdtok";
+    // A record's run not yet answered by the board: "SCORE COINS\nRECORDING".
+    static constexpr const char* kPendingKey = "brdpend";
     static constexpr int kTopRows = 10;
 
     NetworkSocialService(Storage storage, std::function<std::string()> riderName, std::function<std::string()> today,
@@ -35,7 +37,8 @@ public:
     std::vector<Entry> leaderboard(const std::string& id) const override;
     int boardRevision() const override { return revision_; }
 
-    // A new record's recording, submitted in the background once registered.
+    // A new record's recording, submitted in the background once registered;
+    // when the board cannot be reached or is busy, at the next launch.
     void submitRun(std::string recording, long long score, long long coins);
 
     // Waits (for scripts and tests) until every request asked so far is
@@ -48,6 +51,7 @@ public:
         int submitted = 0, refused = 0;
         std::string lastError;
         bool sharedBoard = false;  // the page shows the board's list
+        bool pending = false;      // a run waits to be sent at a later launch
     };
     Status status() const;
 
@@ -60,12 +64,14 @@ private:
     void refreshTop();
     void deliver(std::function<void()> onGameThread);  // from the network thread
     void ensureRegistered();
+    void submitPending();
 
     BoardClient client_;
     const std::string dataVersion_;
     std::function<std::string()> riderName_;  // the name the player registers with
     std::string token_;  // read on the game thread; copied into jobs
     bool registering_ = false;
+    bool pendingTried_ = false;  // a run left waiting by an earlier launch was sent
     std::vector<std::function<void()>> waitingForToken_;  // submissions made before registration finished
     std::vector<Entry> shared_;
     bool haveShared_ = false;

@@ -193,7 +193,8 @@ int ScriptExecutor::operator()(const SocialCommand& a) {
         if (network) {
             const auto st = network->status();
             out_ << "social network registered=" << st.registered << " submitted=" << st.submitted
-                 << " refused=" << st.refused << " board=" << (st.sharedBoard ? "shared" : "local") << '\n';
+                 << " refused=" << st.refused << " pending=" << st.pending << " board=" << (st.sharedBoard ? "shared" : "local")
+                 << '\n';
         }
         const std::string& board = game::socialIds(rt_).boardShort;
         int place = 0;

@@ -1,7 +1,8 @@
 // The game with the shared leaderboard (--social http://...), against the
 // real server: a run's new record is submitted in the background, replayed
 // and ranked; the next launch shows the board's list on the leaderboard
-// page without registering again; with the board out of reach the game plays on with its local list.
+// page without registering again; with the board out of reach the game
+// plays on with its local list and sends the record at a later launch.
 #include "tests/board/board_http_support.h"
 
 namespace boardtest {
@@ -51,7 +52,7 @@ TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
     ASSERT_EQ(first.exitCode, 0) << first.out;
     const long long record = printedRecord(first.out);
     ASSERT_GT(record, 0) << first.out;
-    EXPECT_NE(first.out.find("social network registered=1 submitted=1 refused=0 board=shared"), std::string::npos)
+    EXPECT_NE(first.out.find("social network registered=1 submitted=1 refused=0 pending=0 board=shared"), std::string::npos)
         << first.out;
     auto res = board.client().Get("/v1/top");
     ASSERT_TRUE(res);
@@ -83,7 +84,7 @@ TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
                                "social state\n",
                                url);
     ASSERT_EQ(second.exitCode, 0) << second.out;
-    EXPECT_NE(second.out.find("registered=1 submitted=0 refused=0 board=shared"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("registered=1 submitted=0 refused=0 pending=0 board=shared"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("social board 1 " + std::to_string(std::max(record, c.score)) + " "), std::string::npos)
         << second.out;
     EXPECT_NE(second.out.find("\"Zoë\""), std::string::npos) << second.out;
@@ -92,13 +93,30 @@ TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
     EXPECT_EQ(json::parse(res->body)["player"], 3) << "the game registered more than once";
 }
 
-TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnWithItsLocalList) {
+TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnAndSendsTheRecordAtALaterLaunch) {
     lrtest::TempDir dir;
     // A port nothing listens on: the connection is refused at once.
-    const Launch l = play(dir, kRunToResults, "http://127.0.0.1:1");
-    ASSERT_EQ(l.exitCode, 0) << l.out;
-    EXPECT_GT(printedRecord(l.out), 0) << l.out;
-    EXPECT_NE(l.out.find("social network registered=0 submitted=0 refused=0 board=local"), std::string::npos) << l.out;
+    const Launch away = play(dir, kRunToResults, "http://127.0.0.1:1");
+    ASSERT_EQ(away.exitCode, 0) << away.out;
+    const long long record = printedRecord(away.out);
+    EXPECT_GT(record, 0) << away.out;
+    EXPECT_NE(away.out.find("social network registered=0 submitted=0 refused=0 pending=1 board=local"), std::string::npos)
+        << away.out;
+
+    board::ServerOptions o;
+    o.db = dir.file("board.db");
+    std::string error;
+    RunningBoard board(o, error);
+    ASSERT_TRUE(board) << error;
+    const Launch back = play(dir, "social sync\nsocial state\n", "http://127.0.0.1:" + std::to_string(board.server().port()));
+    ASSERT_EQ(back.exitCode, 0) << back.out;
+    EXPECT_NE(back.out.find("social network registered=1 submitted=1 refused=0 pending=0 board=shared"), std::string::npos)
+        << back.out;
+    auto res = board.client().Get("/v1/top");
+    ASSERT_TRUE(res);
+    const json top = json::parse(res->body);
+    ASSERT_EQ(top["rows"].size(), 1u) << res->body;
+    EXPECT_EQ(top["rows"][0]["score"], record);
 }
 
 }  // namespace
