@@ -22,6 +22,7 @@ struct Options {
     bool traceMessages = false;
     bool socialOff = false;
     bool devKeys = false;  // --dev-keys: the testers' shortcuts
+    std::string socialUrl;  // --social http://HOST:PORT: the shared leaderboard
     // Window build.
     std::string screenshot;
     std::vector<std::string> fonts;
