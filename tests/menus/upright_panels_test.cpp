@@ -110,6 +110,16 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
     eng::send(rt().world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
     step(40);
     expectUprightLayout("home shop boosters", "home/shop/card", 20);
+    // With no coins the not-enough notice hangs over the booster tried, on
+    // its row as the row stands upright.
+    pressAt("home/shop/card/boost/items/3/0/tch");
+    eng::GameObject* notice = rt().world.find("home/shop/card/boost/wrnng");
+    ASSERT_TRUE(shown(notice));
+    const eng::Rect over = rt().ui.rectOf(*notice, 720, 1280);
+    const eng::Rect tried = rt().ui.rectOf(*rt().world.find("home/shop/card/boost/items/3"), 720, 1280);
+    const eng::Rect first = rt().ui.rectOf(*rt().world.find("home/shop/card/boost/items/0"), 720, 1280);
+    EXPECT_TRUE(overlap(over, tried)) << "the notice at y " << over.y << " is over the booster at y " << tried.y;
+    EXPECT_FALSE(overlap(over, first)) << "the notice is not over the first booster";
     press("swex");
     step(40);
 
