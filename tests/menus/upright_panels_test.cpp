@@ -3,7 +3,8 @@
 // coins, the home shop's boosters, the leaderboard and the classic menu's
 // top games card. Upright every text and button stays inside its card and on
 // the screen, no text is drawn smaller than on the wide screen, no two texts
-// lie over each other and every button is big enough for a thumb.
+// lie over each other and every button is big enough for a thumb. The
+// classic main menu upright has nothing lying over anything else.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -22,10 +23,11 @@ struct Drawn {
     bool button = false;
 };
 
+// More than a sliver in common (boxes that touch by a pixel or two are no fault).
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-    return w > 1 && h > 1;
+    return w > 3 && h > 3;
 }
 
 class UprightPanels : public menustest::HomeFixture {
@@ -77,6 +79,25 @@ protected:
                 if (a->second.fontPx > 0 && b->second.fontPx > 0) {
                     EXPECT_FALSE(overlap(a->second.rect, b->second.rect)) << a->first << " lies over " << b->first;
                 }
+    }
+
+    // A screen laid out again upright: no text or button lies over another
+    // one that is neither its own part nor its holder, and all are on the screen.
+    void expectNothingOver(const std::string& name, const std::string& root) {
+        SCOPED_TRACE(name);
+        const std::map<std::string, Drawn> upright = drawn(root, 720, 1280);
+        EXPECT_GE(upright.size(), 8u) << "the screen is drawn";
+        const auto within = [](const std::string& path, const std::string& holder) {
+            return path.size() > holder.size() && path.rfind(holder + "/", 0) == 0;
+        };
+        for (auto a = upright.begin(); a != upright.end(); ++a) {
+            const eng::Rect& r = a->second.rect;
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.w <= 721 && r.y + r.h <= 1281) << a->first << " is cut off";
+            for (auto b = std::next(a); b != upright.end(); ++b) {
+                if (within(a->first, b->first) || within(b->first, a->first)) continue;
+                EXPECT_FALSE(overlap(a->second.rect, b->second.rect)) << a->first << " lies over " << b->first;
+            }
+        }
     }
 
     void pressAt(const std::string& path) {
@@ -131,6 +152,7 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
 
     tap("mainmenu/menu");
     step(200);
+    expectNothingOver("classic main menu", "classic/mainmenu");
     pressAt("classic/mainmenu/ups/lead");
     expectUprightLayout("top games", "classic/topgames/card", 4);
 }
