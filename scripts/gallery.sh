@@ -88,6 +88,10 @@ tap dailyreward/card/downbar/days
 seconds 1'
 shot achievements 'tap mainmenu/right/arch
 seconds 1'
+shot service-achievements 'tap mainmenu/right/arch
+seconds 1
+tap anchiements/card/gamecenter
+seconds 1'
 shot leaderboard 'tap mainmenu/right/lb
 until board count >= 1 within 600
 seconds 1'

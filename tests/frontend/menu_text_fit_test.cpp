@@ -179,6 +179,14 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              pressButton(rt, "home/mainmenu/right/lb");
          },
          13, false},
+        {"the service's achievements", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/right/arch");
+             frames(rt, 40);
+             pressButton(rt, "home/anchiements/card/gamecenter");
+         },
+         21, false},
         {"top games", 0,
          [&](eng::Runtime& rt) {
              homeReady(rt);

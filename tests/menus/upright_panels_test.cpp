@@ -1,7 +1,7 @@
 // The panels laid out again for a screen held upright (720x1280), against
 // the same panels on a wide one (1280x720): the shop scene's boosts and free
-// coins, the home shop's boosters, the leaderboard and the classic menu's
-// top games card. Upright every text and button stays inside its card and on
+// coins, the home shop's boosters, the leaderboard with the service's
+// achievements page and the classic menu's top games card. Upright every text and button stays inside its card and on
 // the screen, no text is drawn smaller than on the wide screen, no two texts
 // lie over each other and every button is big enough for a thumb. The
 // classic main menu upright has nothing lying over anything else.
@@ -149,6 +149,14 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
     ASSERT_TRUE(shown(rt().world.find("social/board/card/rows/r2")));
     expectUprightLayout("leaderboard", "social/board/card", 13);
     pressAt("social/board/card/close");
+
+    tap("mainmenu/right/arch");
+    step(40);
+    pressAt("home/anchiements/card/gamecenter");
+    expectUprightLayout("the service's achievements", "social/achs/card", 21);
+    pressAt("social/achs/card/close");
+    press("awex");
+    step(40);
 
     tap("mainmenu/menu");
     step(200);
