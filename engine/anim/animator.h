@@ -20,7 +20,7 @@ struct AnimatorController;
 struct AnimState;
 struct AnimTrack;
 
-class Animator : public ComponentOf<Animator> {
+class Animator final : public ComponentOf<Animator> {
 public:
     static constexpr const char* kClassName = "Animator";
     static void describe(ClassBuilder<Animator>& b);
