@@ -62,6 +62,7 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     bool validateData(Runtime& rt, std::string& error) const;
 
 private:

@@ -52,7 +52,7 @@ GameObject* World::allocate(std::string name, bool prototype, std::size_t childr
     }
     o->slot_ = slot;
     o->gen_ = slots_[slot].gen;
-    o->name_ = std::move(name);
+    o->name_.assign(name);  // into the kept buffer: a move would throw it away
     o->prototype_ = prototype;
     slots_[slot].object = o;
     if (!prototype) ++liveCount_;
