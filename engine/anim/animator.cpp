@@ -106,6 +106,8 @@ Animator::~Animator() {
     if (system_) system_->remove(*this);
 }
 
+void Animator::onDestroy() { object().rt().animation.keepLists(targets_, entryValues_); }
+
 // ---- playing ----------------------------------------------------------------
 
 void Animator::bind() {
@@ -115,6 +117,8 @@ void Animator::bind() {
         if (!controller.empty()) noteMissingController(object(), controller);
         return;
     }
+    if (targets_.capacity() == 0 && entryValues_.capacity() == 0)
+        object().rt().animation.reuseLists(targets_, entryValues_);
     targets_.clear();
     for (const std::string& path : data_->targets) targets_.emplace_back(object().find(path));
     entryValues_.assign(static_cast<std::size_t>(data_->entrySlots), 0.0f);

@@ -20,7 +20,7 @@ struct AnimatorController;
 struct AnimState;
 struct AnimTrack;
 
-class Animator : public ComponentOf<Animator> {
+class Animator final : public ComponentOf<Animator> {
 public:
     static constexpr const char* kClassName = "Animator";
     static void describe(ClassBuilder<Animator>& b);
@@ -65,6 +65,7 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     bool validateData(Runtime& rt, std::string& error) const;
 
 private:

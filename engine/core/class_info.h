@@ -15,6 +15,7 @@
 //
 // Handlers are bound at compile time; the table is indexed by the interned
 // message name, so a dispatch is an index and a null check.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ struct ClassInfo {
     // event names); returns false with a message when something is wrong.
     bool (*validate)(const Component&, Runtime&, std::string& error) = nullptr;
     bool hasUpdate = false;
+    // A field that refers to another object: a copy of the template points
+    // it at the copied object.
+    bool hasObjectFields = false;
 
     MessageHandler handler(Name n) const { return n.id() < table.size() ? table[n.id()] : nullptr; }
     const MessageInfo* message(Name n) const;
@@ -195,6 +199,10 @@ const ClassInfo& classInfoOf() {
         if constexpr (detail::Describable<T>) T::describe(b);
         i.create = [] { return std::unique_ptr<Component>(new T()); };
         i.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        i.hasObjectFields = std::any_of(i.fields.begin(), i.fields.end(), [](const FieldInfo& f) {
+            return f.kind == FieldKind::Object || f.kind == FieldKind::ComponentOnObject ||
+                   f.kind == FieldKind::ObjectList;
+        });
         return i;
     }();
     return info;
@@ -205,6 +213,7 @@ template <class T>
 class ComponentOf : public Component {
 public:
     const ClassInfo& info() const override { return classInfoOf<T>(); }
+    static const ClassInfo& classRecord() { return classInfoOf<T>(); }
     std::unique_ptr<Component> clone() const override {
         return std::unique_ptr<Component>(new T(static_cast<const T&>(*this)));
     }

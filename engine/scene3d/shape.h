@@ -10,7 +10,7 @@ namespace eng {
 
 enum class ShapeKind { Box, Cylinder, Sphere, Wedge, Quad };
 
-class Shape : public ComponentOf<Shape> {
+class Shape final : public ComponentOf<Shape> {
 public:
     static constexpr const char* kClassName = "Shape";
     static void describe(ClassBuilder<Shape>& b);
@@ -28,7 +28,7 @@ public:
 
 // The camera the frontend draws the scene through; the one on the object
 // tagged "MainCamera" is the main camera.
-class Camera : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera> {
 public:
     static constexpr const char* kClassName = "Camera";
     static void describe(ClassBuilder<Camera>& b);
