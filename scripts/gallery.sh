@@ -111,6 +111,10 @@ shot shop-scene-coins 'load 3
 seconds 1
 tap shopscene/downs/coins
 seconds 1'
+shot shop-scene-store 'load 3
+seconds 1
+tap shopscene/downs/shop
+seconds 1'
 shot mission-map 'tap mainmenu/downer/mssn
 seconds 1'
 shot mission-panel 'tap mainmenu/downer/mssn

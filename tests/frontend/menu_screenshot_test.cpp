@@ -12,14 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/session.h"
 #include "engine/store/memory_store.h"
-#include "frontend/frontend.h"
-#include "frontend/png_file.h"
 #include "frontend_test_support.h"
 #include "game/services/store_service.h"
 #include "platform/sandbox_store.h"
-#include "tests/support/temp_dir.h"
+#include "session_shot.h"
 
 namespace {
 
@@ -28,30 +25,15 @@ using fetest::Rgb;
 class MenuScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
-        fetest::useHeadlessSdl();
         std::tie(w_, h_) = GetParam();
-        fe::FrontendOptions o;
-        o.width = w_;
-        o.height = h_;
-        o.frames = 1;
-        file_ = dir_.file("shot.png");
-        o.screenshot = file_;
-        std::string error;
-        frontend_ = fe::Frontend::create(o, error);
-        ASSERT_TRUE(frontend_) << error;
         store_.setInt("kvbirth", 1);
     }
 
+    // The session in `scene` after `frames` frames (240 on the home screen,
+    // else 5). Callers wrap it in ASSERT_NO_FATAL_FAILURE, so a session that
+    // cannot be made ends the test.
     void startIn(int scene, int frames = -1) {
-        app::SessionConfig sc;
-        sc.dataDir = fetest::gameData();
-        sc.store = &store_;
-        sc.firstScene = scene;
-        sc.audio = frontend_->audio();
-        std::string error;
-        session_ = app::Session::create(sc, error);
-        ASSERT_TRUE(session_) << error;
-        rt().input.setScreenSize(w_, h_);
+        ASSERT_NO_FATAL_FAILURE(shot_.open(w_, h_, store_, scene));
         steps(frames >= 0 ? frames : scene == 0 ? 240 : 5);
     }
     void steps(int n) {
@@ -63,16 +45,9 @@ protected:
         o->get<eng::Button>()->press();
         steps(40);
     }
-    eng::Runtime& rt() { return session_->rt(); }
+    eng::Runtime& rt() { return shot_.rt(); }
     void shoot(const std::string& moment) {
-        std::filesystem::remove(file_);
-        ASSERT_EQ(frontend_->run(rt()), 0);
-        std::string error;
-        ASSERT_TRUE(fe::PngFile::read(file_, shot_, error)) << error;
-        std::filesystem::copy_file(file_,
-                                   ::testing::TempDir() + "/lanerider-menu-" + moment + "-" + std::to_string(w_) + "x" +
-                                       std::to_string(h_) + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        shot_.shoot("menu-" + moment + "-" + std::to_string(w_) + "x" + std::to_string(h_));
     }
     // A point just inside the left edge of an object's box, halfway up (clear
     // of its captions), checked to be on the screen. Boxes count y from the
@@ -91,21 +66,17 @@ protected:
         EXPECT_LE(r.y + r.h, h_ + 0.5f) << path;
         const int x = static_cast<int>(r.x + r.w * fx);
         const int y = h_ - 1 - static_cast<int>(r.y + r.h * fy);
-        const std::uint8_t* p = shot_.at(std::clamp(x, 0, w_ - 1), std::clamp(y, 0, h_ - 1));
+        const std::uint8_t* p = shot_.picture().at(std::clamp(x, 0, w_ - 1), std::clamp(y, 0, h_ - 1));
         return {p[0], p[1], p[2]};
     }
 
     int w_ = 0, h_ = 0;
-    lrtest::TempDir dir_;
     eng::MemoryStore store_;
-    std::unique_ptr<fe::Frontend> frontend_;
-    std::unique_ptr<app::Session> session_;
-    std::string file_;
-    fe::Bitmap shot_;
+    fetest::SessionShot shot_;
 };
 
 TEST_P(MenuScreenshotTest, ThePackTabShowsItsCardsAndTheDialogCoversIt) {
-    startIn(0);
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
     eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
     steps(60);
     shoot("packs");
@@ -126,32 +97,32 @@ TEST_P(MenuScreenshotTest, ThePackTabShowsItsCardsAndTheDialogCoversIt) {
 }
 
 TEST_P(MenuScreenshotTest, TheScooterSceneShowsTheScooterAndItsPlate) {
-    startIn(2);
+    ASSERT_NO_FATAL_FAILURE(startIn(2));
     shoot("scooters");
     const Rgb plate = insideOf("canvas/left");
     EXPECT_LT(plate.r, 90) << "the name plate is dark blue";
     EXPECT_GT(plate.b, plate.r);
     const Rgb price = insideOf("canvas/left/price");
     EXPECT_GT(price.g, price.r + 40) << "the price button is green";
-    press("canvas/rh");
+    ASSERT_NO_FATAL_FAILURE(press("canvas/rh"));
     shoot("scooters-next");
     EXPECT_EQ(rt().world.find("canvas/left/name")->get<eng::Text>()->text, "SWEETY GIRL");
 }
 
 TEST_P(MenuScreenshotTest, TheShopSceneShowsEachPage) {
-    startIn(3);
+    ASSERT_NO_FATAL_FAILURE(startIn(3));
     steps(30);
     shoot("shopscene-boosts");
     const Rgb segment = insideOf("shopscene/items/boosts/e1/0");
     EXPECT_GT(segment.b, segment.r + 20) << "an empty bar segment is dark blue";
     const Rgb lit = insideOf("shopscene/downs/boost/head");
     EXPECT_GT(lit.b, 150) << "the boosters tab is lit";
-    press("shopscene/downs/coins");
+    ASSERT_NO_FATAL_FAILURE(press("shopscene/downs/coins"));
     shoot("shopscene-coins");
     const Rgb video = insideOf("shopscene/coins/cards/c1");
     EXPECT_GT(video.r, video.g + 20) << "the video cards are purple";
     EXPECT_GT(video.b, video.g + 20);
-    press("shopscene/downs/shop");
+    ASSERT_NO_FATAL_FAILURE(press("shopscene/downs/shop"));
     shoot("shopscene-store");
     const Rgb bonus = insideOf("shopscene/shop/pack/scroller/group/bonus/bg");
     EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";
@@ -159,8 +130,8 @@ TEST_P(MenuScreenshotTest, TheShopSceneShowsEachPage) {
 
 TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
     store_.setInt("lan", 7);
-    startIn(0);
-    press("home/mainmenu/menu");
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
+    ASSERT_NO_FATAL_FAILURE(press("home/mainmenu/menu"));
     steps(200);
     shoot("classic");
     const Rgb missions = insideOf("classic/mainmenu/downs/mmode/in");
@@ -174,7 +145,7 @@ TEST_P(MenuScreenshotTest, TheClassicMenuShowsItsThreeBigButtons) {
 }
 
 TEST_P(MenuScreenshotTest, TheBoostersTabShowsItsFourRowsWithItsTabLit) {
-    startIn(0);
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
     eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("daily")});
     steps(40);
     eng::send(rt().world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
@@ -189,10 +160,10 @@ TEST_P(MenuScreenshotTest, TheBoostersTabShowsItsFourRowsWithItsTabLit) {
 }
 
 TEST_P(MenuScreenshotTest, TheClassicMenuLaysItsCoinPacksOverItself) {
-    startIn(0);
-    press("home/mainmenu/menu");
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
+    ASSERT_NO_FATAL_FAILURE(press("home/mainmenu/menu"));
     steps(200);
-    press("classic/mainmenu/ups/inapp");
+    ASSERT_NO_FATAL_FAILURE(press("classic/mainmenu/ups/inapp"));
     shoot("classic-packs");
     const Rgb bonus = insideOf("classic/inapppurchase/card/pack/scroller/group/bonus/bg");
     EXPECT_GT(bonus.r, 180) << "the bonus offer's card is golden";
@@ -203,7 +174,7 @@ TEST_P(MenuScreenshotTest, TheClassicMenuLaysItsCoinPacksOverItself) {
 
 TEST_P(MenuScreenshotTest, TheRidersPageShowsItsButtonsAndIconBar) {
     store_.setString("statechars", "1;1;0;0;0;0;0;0;0;0;0;0;");
-    startIn(0);
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
     eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("celect")});
     steps(90);
     shoot("riders");
@@ -212,7 +183,7 @@ TEST_P(MenuScreenshotTest, TheRidersPageShowsItsButtonsAndIconBar) {
     EXPECT_LT(selected.b, 120);
     insideOf("home/charselect/charbar/ch0");
     insideOf("home/charselect/card/cswex");
-    press("home/charselect/rh");
+    ASSERT_NO_FATAL_FAILURE(press("home/charselect/rh"));
     steps(40);
     shoot("riders-locked");
     EXPECT_EQ(rt().world.find("home/charselect/on/name")->get<eng::Text>()->text, "SKULL GIRL");
@@ -222,7 +193,7 @@ TEST_P(MenuScreenshotTest, TheRidersPageShowsItsButtonsAndIconBar) {
 
 TEST_P(MenuScreenshotTest, TheOptionsPageShowsItsSwitchesOnAndOff) {
     store_.setInt("Fx", 1);
-    startIn(0);
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
     eng::send(rt().world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("ops")});
     steps(60);
     shoot("options");
@@ -233,7 +204,7 @@ TEST_P(MenuScreenshotTest, TheOptionsPageShowsItsSwitchesOnAndOff) {
 }
 
 TEST_P(MenuScreenshotTest, TheTitleCardFillsTheScreen) {
-    startIn(0, 40);
+    ASSERT_NO_FATAL_FAILURE(startIn(0, 40));
     shoot("splash");
     const Rgb corner = pointIn("home/splash", 0.02f, 0.02f);
     EXPECT_GT(corner.b, corner.r + 30) << "the card's blue reaches the corner";
@@ -244,7 +215,7 @@ TEST_P(MenuScreenshotTest, TheTitleCardFillsTheScreen) {
 // the player's language; Escape again takes it away.
 TEST_P(MenuScreenshotTest, EscapeOnTheHomeScreenAsksBeforeLeaving) {
     store_.setInt("lan", 5);
-    startIn(0);
+    ASSERT_NO_FATAL_FAILURE(startIn(0));
     steps(60);
     rt().input.pressKey(eng::Key::Escape);
     steps(20);

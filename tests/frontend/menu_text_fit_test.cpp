@@ -1,7 +1,7 @@
 // Every caption of the new menu screens fits its box, in the nine languages,
 // on a landscape and a portrait screen: the home screen's counters, the home
 // shop page's coin packs with the sandbox store's dialog, the run's pause
-// panel with its switches, the scooter scene, the three pages of the shop
+// panel with its switches, the mission pause panel, the scooter scene, the three pages of the shop
 // scene and the classic main menu. Each caption is laid out as the window
 // draws it (wrapping included) with the system's fonts; a block taller or
 // wider than its box is named with the language and the screen.
@@ -31,6 +31,7 @@ struct Screen {
     std::function<void(eng::Runtime&)> reach;
     int captions = 4;  // at least this many shown
     bool wide = true;  // checked on a wide screen too (else upright only)
+    int mission = -1;  // the run is this mission's (its pause is the mission pause)
 };
 
 void pressButton(eng::Runtime& rt, const std::string& path) {
@@ -53,6 +54,7 @@ protected:
         store.setInt("gold", 1234567);
         store.setInt("pizza", 98765);
         store.setInt("record", 4567890);
+        if (s.mission >= 0) store.setInt("missid", s.mission);
         // Three runs on the leaderboard; the score notice was seen, so Ranks opens it.
         store.setInt("scrwrnng", 1);
         store.setString("lclbrds", "CgkIlrnd0rEQEAIQAQ\t4567890\t2026-03-09\tDRAGON BOY\n"
@@ -134,6 +136,12 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              frames(rt, 120);
              pressButton(rt, "hud/onfree/ps");
          }},
+        {"mission pause panel", 1,
+         [](eng::Runtime& rt) {
+             frames(rt, 120);
+             pressButton(rt, "hud/onfree/ps");
+         },
+         4, true, 1},
         {"scooter scene", 2, [](eng::Runtime& rt) { pressButton(rt, "canvas/sel/1"); }},
         {"shop scene boosters", 3, [](eng::Runtime&) {}},
         {"shop scene free coins", 3, [](eng::Runtime& rt) { pressButton(rt, "shopscene/downs/coins"); }},

@@ -1,6 +1,6 @@
 // The panels laid out again for a screen held upright (720x1280), against
-// the same panels on a wide one (1280x720): the shop scene's boosts and free
-// coins, the home shop's boosters, the leaderboard with the service's
+// the same panels on a wide one (1280x720): the shop scene's boosts, free
+// coins and store, the home shop's coin packs and boosters, the leaderboard with the service's
 // achievements page and the classic menu's top games card. Upright every text and button stays inside its card and on
 // the screen, no text is drawn smaller than on the wide screen, no two texts
 // lie over each other and every button is big enough for a thumb. The
@@ -115,6 +115,8 @@ TEST_F(UprightPanels, TheShopScenesPagesStandUpright) {
     expectUprightLayout("boosts", "shopscene/items", 11);
     pressAt("shopscene/downs/coins");
     expectUprightLayout("free coins", "shopscene/coins", 9);
+    pressAt("shopscene/downs/shop");
+    expectUprightLayout("store", "shopscene/shop", 20);
 }
 
 TEST_F(UprightPanels, TheHomePanelsStandUpright) {
@@ -128,6 +130,7 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
     openMainMenu();
     tap("mainmenu/downer/daily");
     step(20);
+    expectUprightLayout("home shop coin packs", "home/shop/card", 20);
     eng::send(rt().world.find("home/shop/card"), eng::Name("PressedButton"), eng::MessageArg{std::string("boost")});
     step(40);
     expectUprightLayout("home shop boosters", "home/shop/card", 20);

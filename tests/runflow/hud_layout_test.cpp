@@ -84,6 +84,37 @@ TEST_P(HudLayout, TheBadgeShowsTheMultiplierAndDoublesWithTheDoubleScoreBooster)
     EXPECT_EQ(text(ui("onfree/scr/mltp/txt")), "x3");
 }
 
+// The continue offer's and the mission pause's buttons and the tickets chip
+// lie inside their panel, clear of its rounded rim, and the mission pause's
+// two buttons say their words at one size.
+TEST_P(HudLayout, ThePanelsHoldTheirButtonsInsideTheirRim) {
+    startRun();
+    struct Case {
+        const char* canvas;
+        const char* panel;
+        std::vector<const char*> parts;
+    };
+    const std::vector<Case> cases = {
+        {"continue", "continue/items/bg", {"continue/items/have", "continue/items/bg/free", "continue/items/bg/video"}},
+        {"mause",
+         "mause/items/bgon",
+         {"mause/items/btns/mesume", "mause/items/btns/home", "mause/items/bgon/free", "mause/items/bgon/0"}},
+    };
+    for (const Case& c : cases) {
+        const eng::Rect panel = rect(c.panel);
+        const float rim = 20 * eng::UiSystem::canvasScale(*ui(c.canvas)->get<eng::Canvas>(), screenW, screenH);
+        for (const char* part : c.parts) {
+            const eng::Rect r = rect(part);
+            EXPECT_TRUE(r.x >= panel.x + rim && r.y >= panel.y + rim && r.x + r.w <= panel.x + panel.w - rim &&
+                        r.y + r.h <= panel.y + panel.h - rim)
+                << part << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h << " reaches the rim of "
+                << c.panel << " at " << panel.x << "," << panel.y << " " << panel.w << "x" << panel.h;
+        }
+    }
+    EXPECT_EQ(ui("mause/items/btns/mesume/txt")->get<eng::Text>()->fontSize,
+              ui("mause/items/btns/home/txt")->get<eng::Text>()->fontSize);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, HudLayout,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(720, 1280),
                                            std::make_pair(1080, 2400)));
