@@ -46,6 +46,7 @@ private:
     void updateSize(eng::Runtime& rt);
     void draw(eng::Runtime& rt);
     bool readPixels(Bitmap& out);
+    DrawCounts frameCounts() const;  // the last drawn frame's, all renderers
     void saveScreenshotKey();
     void pressFocused(eng::Runtime& rt);
     void toggleFullscreen();
