@@ -202,7 +202,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
             char line[128];
             const double fps = stats_.recentFps(60);
             std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  %d shapes  %d calls", fps, fps > 0 ? 1000 / fps : 0.0,
-                          s.drawn, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
+                          s.drawn, covered ? ui_->counts().drawCalls : frameCounts().drawCalls);
             fpsText_.assign(line);
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
@@ -210,6 +210,13 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, han);
     }
     ui_->end();
+}
+
+DrawCounts SdlFrontend::frameCounts() const {
+    DrawCounts c = scene_->stats().counts;
+    c += effects_->counts();
+    c += ui_->counts();
+    return c;
 }
 
 bool SdlFrontend::readPixels(Bitmap& out) {
@@ -273,8 +280,11 @@ int SdlFrontend::finish(int code) {
     if (options_.stats) {
         // What the last frame drew, to compare drawing qualities.
         const SceneStats& s = scene_->stats();
-        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
-                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
+        const DrawCounts c = frameCounts();
+        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls, %lld vertices, "
+                    "%d state changes, %zu KB of glyphs uploaded\n",
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, c.drawCalls, c.vertices, c.stateChanges,
+                    glyphs_->uploadedBytes() / 1024);
     }
     return code;
 }

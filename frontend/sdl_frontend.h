@@ -46,6 +46,7 @@ private:
     void updateSize(eng::Runtime& rt);
     void draw(eng::Runtime& rt);
     bool readPixels(Bitmap& out);
+    DrawCounts frameCounts() const;  // the last drawn frame's, all renderers
     void saveScreenshotKey();
     void pressFocused(eng::Runtime& rt);
     void toggleFullscreen();
@@ -54,8 +55,9 @@ private:
     void tellFirstFrame();
 
     // At most two frames queued in the driver: software GL otherwise lets
-    // hundreds pile up, and frame times would measure the queue, not the drawing.
-    static constexpr int kFramesInFlight = 2;
+    // hundreds pile up, and frame times would measure the queue, not the
+    // drawing. The glyph cache keeps a texture per page for each of them.
+    static constexpr int kFramesInFlight = GlyphCache::kFramesQueued;
     GLsync fences_[kFramesInFlight] = {};
     int fenceIndex_ = 0;
 
