@@ -90,6 +90,7 @@ void UiRenderer::begin(int width, int height) {
     height_ = height;
     vertices_.clear();
     batches_.clear();
+    scissor_ = {};
     glyphs_.beginFrame();
 }
 
@@ -117,6 +118,7 @@ void UiRenderer::end() {
     counts_.stateChanges = 2;  // the program, the buffer
     GLuint bound = 0;
     int mode = -1;
+    Scissor scissor;
     for (std::size_t i = 0; i < batches_.size(); ++i) {
         const Batch& b = batches_[i];
         const std::size_t last = i + 1 < batches_.size() ? batches_[i + 1].first : vertices_.size();
@@ -133,10 +135,21 @@ void UiRenderer::end() {
             glUniform1i(program_.uniform("uMode"), mode);
             ++counts_.stateChanges;
         }
+        if (!(b.scissor == scissor)) {
+            scissor = b.scissor;
+            if (scissor.on) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            ++counts_.stateChanges;
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(last - b.first));
         ++counts_.drawCalls;
     }
     counts_.vertices = static_cast<long long>(vertices_.size());
+    if (scissor.on) glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
@@ -144,9 +157,9 @@ void UiRenderer::end() {
 void UiRenderer::use(GLuint texture, int page, Mode mode) {
     if (!batches_.empty()) {
         const Batch& last = batches_.back();
-        if (last.texture == texture && last.page == page && last.mode == mode) return;
+        if (last.texture == texture && last.page == page && last.mode == mode && last.scissor == scissor_) return;
     }
-    batches_.push_back({texture, page, mode, vertices_.size()});
+    batches_.push_back({texture, page, mode, scissor_, vertices_.size()});
 }
 
 void UiRenderer::vertex(float x, float y, float u, float v, const std::uint8_t c[4]) {
@@ -269,11 +282,6 @@ bool UiRenderer::coversScreen(int width, int height) {
 
 namespace {
 
-bool sameClip(const eng::UiItem& a, bool clipped, const eng::Rect& clip) {
-    return a.clipped == clipped &&
-           (!clipped || (a.clip.x == clip.x && a.clip.y == clip.y && a.clip.w == clip.w && a.clip.h == clip.h));
-}
-
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -281,33 +289,22 @@ bool overlaps(const eng::Rect& a, const eng::Rect& b) {
 }  // namespace
 
 void UiRenderer::drawCanvases(game::HanStyle han) {
-    bool clipped = false;
-    eng::Rect clip{};
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
         // Wholly outside its list's frame: nothing of it would show.
         if (item.clipped && !overlaps(item.rect, item.clip)) continue;
-        if (!sameClip(item, clipped, clip)) {
-            flush();
-            clipped = item.clipped;
-            clip = item.clip;
-            if (!clipped) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                glEnable(GL_SCISSOR_TEST);
-                const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
-                glScissor(x0, y0, static_cast<int>(std::lround(clip.x + clip.w)) - x0,
-                          static_cast<int>(std::lround(clip.y + clip.h)) - y0);
-            }
+        scissor_ = {};
+        if (item.clipped) {
+            const eng::Rect& clip = item.clip;
+            const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
+            scissor_ = {true, x0, y0, static_cast<int>(std::lround(clip.x + clip.w)) - x0,
+                        static_cast<int>(std::lround(clip.y + clip.h)) - y0};
         }
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
         if (const auto* t = o.get<eng::Text>(); t && t->enabled())
             text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, han);
     }
-    if (clipped) {
-        flush();
-        glDisable(GL_SCISSOR_TEST);
-    }
+    scissor_ = {};
 }
 
 void UiRenderer::drawScreenDraws(const eng::Runtime& rt, int height) {

@@ -60,12 +60,20 @@ private:
     };
     enum class Mode { Rgba = 0, Coverage = 1, Plain = 2 };
 
+    // The part of the screen a scrolling list's items may draw in.
+    struct Scissor {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const Scissor&, const Scissor&) = default;
+    };
     // A run of vertices drawn with one texture: a sprite's, or a glyph page's
-    // (page >= 0), whose texture is known only once the frame's text is laid out.
+    // (page >= 0), whose texture is known only once the frame's text is laid
+    // out; and with one scissor.
     struct Batch {
         GLuint texture;
         int page;
         Mode mode;
+        Scissor scissor;
         std::size_t first;
     };
 
@@ -85,6 +93,7 @@ private:
     std::vector<PlacedGlyph> placed_;
     TextLayout layout_;
     std::vector<Batch> batches_;
+    Scissor scissor_;  // the one the next vertices are drawn with
     int width_ = 0, height_ = 0;
     GLuint white_ = 0;
     DrawCounts counts_;
