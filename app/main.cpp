@@ -16,10 +16,17 @@
 #include "app/playtest/replayer.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
+#include "app/web/page_query.h"
 #include "engine/store/sqlite_store.h"
 
 #ifdef LR_HAVE_FRONTEND
 #include "frontend/frontend.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's copy of the profile's folder to the browser's storage (app/web/page.js).
+EM_JS(void, saveProfileInBrowser, (), { Module.lrSaveProfile(); });
 #endif
 
 namespace {
@@ -96,7 +103,13 @@ int main(int argc, char** argv) {
 #endif
 
     const std::string profilePath = o.profile.empty() ? eng::SqliteStore::defaultPath() : o.profile;
-    auto store = eng::SqliteStore::open(profilePath, std::cerr, error);
+    eng::SqliteStoreOptions storeOptions;
+#ifdef __EMSCRIPTEN__
+    // A browser page keeps its files in memory: every write that reached
+    // the profile is copied to the browser's lasting storage (app/web/page.js).
+    storeOptions.saved = [] { saveProfileInBrowser(); };
+#endif
+    auto store = eng::SqliteStore::open(profilePath, std::cerr, error, storeOptions);
     if (!store) {
         std::cerr << "lanerider: " << error << "\n";
         return 1;
@@ -163,6 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Runtime& rt = session->rt();
+    app::exposeToPage(*session);
 
     // The autopilot first: the recorder must see the keys it presses.
     std::unique_ptr<pt::Autopilot> bot;

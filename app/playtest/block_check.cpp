@@ -21,7 +21,6 @@ namespace {
 using namespace eng::literals;
 
 constexpr int kRunScene = 1;
-constexpr float kRiderStartX = 3900;
 // Room before the block to reach any lane; blocks with parts that drive lie
 // further on, so those have come to rest when the rider arrives, as they
 // have in a run, where blocks are laid two segments ahead.
