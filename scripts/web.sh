@@ -35,7 +35,7 @@ fi
 emcmake cmake -S "$root" -B "$root/build/web-obj" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DLR_WERROR=ON -DLR_TESTS=OFF -DLR_BENCH=OFF \
   -DLR_WEB_PREFIX="$web_cache/prefix" "-DLR_WEB_FONTS=$(IFS=';'; echo "${fonts[*]}")" \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$out" "${launcher[@]}" >/dev/null
+  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$out" "${launcher[@]}" > /dev/null 2> >(grep -v '^configure: ' >&2)
 cmake --build "$root/build/web-obj" -j "${LR_WEB_JOBS:-$(nproc)}" --target lanerider
 
 python3 - "$out" <<'PY'

@@ -115,6 +115,8 @@ def play(browser, url, shot):
     moved = [line for line in browser.console() if 'moved' in line and 'profile' in line]
     check(bool(moved), 'the damaged profile is moved aside with a message' + (f': {moved[0][:200]}' if moved else ''))
     check(gold == owned, f'the backup copy keeps the coins ({gold})')
+    shown, _ = browser.poll('profilenotice/strip active', lambda v: v == '1', 5)
+    check(shown, 'the strip at the top tells the player: ' + browser.read('profilenotice/strip/line text')[:120])
     return checks
 
 
