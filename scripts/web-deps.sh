@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries of the browser version (SDL2, FreeType, HarfBuzz,
-# SDL2_ttf, SDL2_mixer, SQLite) with Emscripten, from Debian's source
+# Builds the libraries of the browser version (SDL2, zlib, FreeType,
+# HarfBuzz, SDL2_ttf, SDL2_mixer, SQLite) with Emscripten, from Debian's source
 # packages at pinned versions, into build/web-cache/prefix. Each library is
 # built once: a second run finds its stamp and skips it. Emscripten's own
 # downloads ("ports") cannot work offline, so none is used.
@@ -11,7 +11,6 @@ prefix=$web_cache/prefix
 work=$web_cache/work
 jobs=${LR_WEB_JOBS:-$(nproc)}
 mkdir -p "$src" "$prefix/include/SDL2" "$prefix/lib" "$work"
-export CFLAGS="-O2"  # what Emscripten's configure and CMake builds pick up
 
 # package version sha256-of-its-.dsc (the .dsc holds the hashes of its
 # tarballs, which dpkg-source checks when it unpacks them)
@@ -39,7 +38,7 @@ ensure_sources() {
 
 # unpack NAME: the source tree of a package, checked against its pinned hash.
 unpack() {
-  local name=$1 line version sum dsc
+  local name=$1 line n version sum dsc
   for line in "${packages[@]}"; do
     read -r n version sum <<<"$line"
     [[ $n == "$name" ]] && break
