@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/board_client.h"
+
 namespace app {
 namespace {
 
@@ -45,8 +47,10 @@ std::string usage() {
            "  --mission N         with --bot: play mission N (1..40); headless, stop when it is won\n"
            "  --soak-report       with --bot --headless: sample resident memory every minute\n"
            "                      of play and fail if it keeps growing\n"
-           "  --social on|off     the social game service (default on, the local one); off:\n"
-           "                      every sign-in and report fails\n"
+           "  --social on|off|URL the social game service (default on, the local one); off:\n"
+           "                      every sign-in and report fails; http://HOST:PORT: the local one\n"
+           "                      with the shared leaderboard there (lanerider-board): each new\n"
+           "                      record is sent to be replayed, the leaderboard shows its top list\n"
            "  --help              this text\n"
            "  --version           the version\n";
 }
@@ -74,11 +78,16 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         } else if (a == "--bot") {
             o.bot = true;
         } else if (a == "--social") {
-            const char* v = value("on or off");
+            const char* v = value("on, off or a board's address");
             if (!v) return false;
-            if (std::string_view(v) != "on" && std::string_view(v) != "off")
-                return error = "--social expects on or off, got '" + std::string(v) + "'", false;
-            o.socialOff = std::string_view(v) == "off";
+            const std::string_view s = v;
+            if (s.rfind("http", 0) == 0) {
+                if (!plat::BoardClient::checkUrl(v, error)) return error = "--social " + error, false;
+                o.socialUrl = v;
+            } else if (s != "on" && s != "off") {
+                return error = "--social expects on, off or http://HOST:PORT, got '" + std::string(v) + "'", false;
+            }
+            o.socialOff = s == "off";
         } else if (a == "--mission") {
             const char* v = value("a mission number");
             if (!v) return false;

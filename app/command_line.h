@@ -21,6 +21,7 @@ struct Options {
     std::string data;     // empty: the installed data folder
     bool traceMessages = false;
     bool socialOff = false;
+    std::string socialUrl;  // --social http://HOST:PORT: the shared leaderboard
     // Window build.
     std::string screenshot;
     std::vector<std::string> fonts;

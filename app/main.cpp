@@ -9,15 +9,19 @@
 #include <optional>
 #include <string>
 
+#include "app/board_submitter.h"
 #include "app/command_line.h"
 #include "app/playtest/autopilot.h"
 #include "app/playtest/bot_session.h"
+#include "app/playtest/data_version.h"
 #include "app/playtest/input_recorder.h"
 #include "app/playtest/replayer.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
 #include "app/web/page_query.h"
 #include "engine/store/sqlite_store.h"
+#include "game/services/social_reports.h"
+#include "platform/network_social_service.h"
 
 #ifdef LR_HAVE_FRONTEND
 #include "frontend/frontend.h"
@@ -146,6 +150,23 @@ int main(int argc, char** argv) {
         sc.store = rec->store.get();
     }
 
+    // The shared leaderboard: the session recorded in memory for its records.
+    std::unique_ptr<app::BoardSubmitter> board;
+    if (!o.socialUrl.empty()) {
+        sc.socialUrl = o.socialUrl;
+        sc.dataVersion = pt::dataVersion(sc.dataDir, error);
+        if (sc.dataVersion.empty()) {
+            std::cerr << "lanerider: " << error << "\n";
+            return 1;
+        }
+        pt::RecordingHeader h;
+        h.seed = sc.seed;
+        h.scene = o.scene;
+        h.profile = pt::snapshotProfile(*sc.store);
+        board = std::make_unique<app::BoardSubmitter>(*sc.store, h);
+        sc.store = &board->store();
+    }
+
 #ifdef LR_HAVE_FRONTEND
     std::unique_ptr<fe::Frontend> frontend;
     if (!o.headless) {
@@ -183,6 +204,11 @@ int main(int argc, char** argv) {
     if (o.bot) {
         bot = std::make_unique<pt::Autopilot>(botSettings());
         rt.addFrameObserver(*bot);
+    }
+    if (board) {
+        board->start(rt);
+        board->setService(dynamic_cast<plat::NetworkSocialService*>(&game::socialService(rt)));
+        rt.addFrameObserver(*board);
     }
     if (rec) {
         rec->header.width = rt.input.screenWidth();
@@ -225,6 +251,7 @@ int main(int argc, char** argv) {
         rt.removeFrameObserver(*rec->recorder);
         std::cout << "lanerider: recorded " << o.record << ": " << pt::summaryLine(out) << "\n";
     }
+    if (board) rt.removeFrameObserver(*board);
     if (bot) rt.removeFrameObserver(*bot);
     return rc;
 }

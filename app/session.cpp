@@ -24,6 +24,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
     if (config.socialOff) game::installNoSocialService(rt);
+    else if (!config.socialUrl.empty()) game::installNetworkSocialService(rt, config.socialUrl, config.dataVersion);
     eng::DataError err;
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();

@@ -19,6 +19,9 @@ struct SessionConfig {
     int firstScene = 0;
     bool traceMessages = false;
     bool socialOff = false;  // no social service: every call fails
+    // The shared leaderboard's address (--social http://...) and the data
+    // version its server checks; empty: the local provider.
+    std::string socialUrl, dataVersion;
     // Where notes about the profile go (values clamped into range); none: not told.
     std::ostream* messages = nullptr;
     // What the game knows of the machine before its first scene: the GL

@@ -36,11 +36,6 @@ void main() {
 }
 )";
 
-Vec3 normalized(Vec3 v) {
-    const float l = std::sqrt(eng::dot(v, v));
-    return l > 0 ? v * (1 / l) : v;
-}
-
 // A fixed scatter of the lines around the screen, the same every frame.
 float hashed(int i, int salt) {
     const unsigned h = static_cast<unsigned>(i * 7919 + salt * 104729) * 2654435761u;

@@ -11,7 +11,7 @@ namespace {
 using eng::DataError;
 using eng::DataNode;
 
-struct Reader {
+struct PaletteReader {
     const DataNode& n;
     DataError& err;
     bool ok = true;
@@ -77,7 +77,7 @@ bool LookPalette::load(const std::string& folder, DataError& err) {
 
 bool LookPalette::parse(const std::vector<DataNode>& items, DataError& err) {
     for (const DataNode& n : items) {
-        Reader r{n, err};
+        PaletteReader r{n, err};
         if (n.keyword == "light") {
             r.only({"sun", "sunColor", "ambient", "zenith", "shadow", "skyline"});
             if (const std::string* v = n.attr("sun"); v && !eng::parseVec3Value(*v, lighting_.sun))

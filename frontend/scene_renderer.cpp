@@ -242,11 +242,6 @@ void main() {
 }
 )";
 
-Vec3 normalized(Vec3 v) {
-    const float l = v.length();
-    return l > 0 ? v * (1.0f / l) : Vec3{0, 0, 0};
-}
-
 constexpr float kShadowReach = 2500;  // world units from the eye
 
 float det3(const Affine& m) { return eng::dot(m.cx, eng::cross(m.cy, m.cz)); }

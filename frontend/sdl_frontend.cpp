@@ -10,6 +10,7 @@
 
 #include "engine/runtime.h"
 #include "frontend/gl.h"
+#include "game/core/scene_ids.h"
 #include "game/core/text_catalogue.h"
 #include "frontend/png_file.h"
 
@@ -161,8 +162,7 @@ eng::Button* SdlFrontend::focusedButton(eng::Runtime&, const std::vector<eng::Ui
 }
 
 bool SdlFrontend::panelUp(eng::Runtime& rt, const eng::Button& focused) {
-    constexpr int kRunScene = 1;
-    if (rt.sceneIndex() != kRunScene || rt.clock.timeScale() == 0) return true;
+    if (rt.sceneIndex() != game::kRunScene || rt.clock.timeScale() == 0) return true;
     const eng::GameObject* canvas = canvasOf(&focused.object());
     return canvas && canvas->get<eng::Canvas>()->order >= 1;
 }

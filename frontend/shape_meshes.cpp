@@ -5,7 +5,7 @@
 namespace fe {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using eng::kPi;
 
 struct Builder {
     MeshData mesh;

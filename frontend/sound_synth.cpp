@@ -46,7 +46,7 @@ constexpr std::array kPlainKeys = {"wave", "duty", "attack", "decay", "sustain",
                                    "vibrato", "lowpass", "lowpassTo", "freq", "to", "note", "notes", "step",
                                    "length", "loop", "tempo", "seed"};
 
-struct Reader {
+struct SoundReader {
     const DataNode& n;
     const std::string& clip;
     DataError& err;
@@ -258,7 +258,7 @@ bool SoundSynth::noteFrequency(const std::string& note, float& hz) {
 
 bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
     const std::string& clip = item.args[0];
-    Reader r{item, clip, err};
+    SoundReader r{item, clip, err};
     if (!r.known({})) return false;
     out.samples.clear();
     bool loop = false;
@@ -282,7 +282,7 @@ bool SoundSynth::make(const DataNode& item, SynthClip& out, DataError& err) {
         std::vector<Voice> voices;
         float end = 0;
         for (const DataNode& child : item.children) {
-            Reader cr{child, clip, err};
+            SoundReader cr{child, clip, err};
             if (child.keyword != "voice") return cr.fail("a sequence holds 'voice' items, not '" + child.keyword + "'");
             if (!cr.known({"octave"})) return false;
             Voice v{cr.timbre(base), {}};

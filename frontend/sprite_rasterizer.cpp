@@ -10,6 +10,7 @@ namespace fe {
 namespace {
 
 using eng::Color;
+using eng::kPi;
 using eng::DataError;
 using eng::DataNode;
 
@@ -20,8 +21,6 @@ P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 P operator*(P a, float s) { return {a.x * s, a.y * s}; }
 float dotp(P a, P b) { return a.x * b.x + a.y * b.y; }
 float len(P a) { return std::sqrt(dotp(a, a)); }
-
-constexpr float kPi = 3.14159265358979f;
 
 // Signed distances in pixels, negative inside.
 float sdBox(P p, P c, P half, float radius) {

@@ -26,7 +26,7 @@ constexpr std::array kGradients = {"vertical", "horizontal", "radial"};
 constexpr std::array kDirs = {"right", "left", "up", "down"};
 constexpr std::array kMarks = {"none", "check", "cross", "pause", "play", "plus", "minus", "dot", "clock", "scooter"};
 
-struct Reader {
+struct SpriteReader {
     const DataNode& n;
     DataError& err;
     bool ok = true;
@@ -63,7 +63,7 @@ struct Reader {
     }
 };
 
-bool readText(Reader& r, const FontChain* fonts, SpriteSpec& s) {
+bool readText(SpriteReader& r, const FontChain* fonts, SpriteSpec& s) {
     s.textColor = r.color("textColor", s.textColor);
     s.textSize = r.number("textSize", s.textSize);
     s.textDy = r.number("textDy", 0);
@@ -95,7 +95,7 @@ int SpriteSpec::pad(float scale) const {
 }
 
 bool readSpriteSpec(const DataNode& item, const FontChain* fonts, SpriteSpec& s, DataError& err) {
-    Reader r{item, err};
+    SpriteReader r{item, err};
     for (const auto& attr : item.attrs) {
         const std::string& k = attr.first;
         if (std::find_if(kKnown.begin(), kKnown.end(), [&](const char* name) { return k == name; }) == kKnown.end())

@@ -56,7 +56,10 @@ public:
 
     bool signedIn() const { return signedIn_; }
     // Best first.
-    std::vector<Entry> leaderboard(const std::string& id) const;
+    virtual std::vector<Entry> leaderboard(const std::string& id) const;
+    // Changes whenever leaderboard() would answer otherwise without a report
+    // from this game (a shared list arriving): a page shown fills again.
+    virtual int boardRevision() const { return 0; }
     std::vector<AchievementProgress> achievements() const;
     const std::vector<AchievementDescription>& descriptions() const { return descriptions_; }
 
@@ -66,6 +69,10 @@ public:
 
     Settings settings;
     std::vector<Report> reports;
+
+protected:
+    Storage& storage() { return storage_; }
+    const Storage& storage() const { return storage_; }
 
 private:
     struct Board {

@@ -7,6 +7,7 @@ namespace plat {
 void SocialService::complete(std::function<void()> completion) { queue_.push_back(std::move(completion)); }
 
 void SocialService::pump() {
+    deliverBackground();
     delivering_.swap(queue_);
     for (auto& completion : delivering_) completion();
     delivering_.clear();

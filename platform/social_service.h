@@ -49,6 +49,8 @@ public:
 
 protected:
     void complete(std::function<void()> completion);
+    // A provider with a thread of its own hands its answers to the game here, first thing in pump().
+    virtual void deliverBackground() {}
 
 private:
     std::vector<std::function<void()>> queue_;

@@ -16,7 +16,9 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # debugger's line; full debug info made compiling a third slower), the lld
 # linker when it is there, and the tests' own code built quickly
 # (tests/CMakeLists.txt).
-fast_build=(-DLR_TEST_PCH=ON)
+# Each test executable's files compiled in batches, and its tests run in a
+# few processes rather than one process per test (tests/CMakeLists.txt).
+fast_build=(-DLR_TEST_PCH=ON -DLR_TEST_UNITY=ON "-DLR_TEST_SHARDS=$((jobs < 2 ? 4 : 2 * jobs))")
 if command -v ld.lld >/dev/null; then fast_build+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld); fi
 # run DIR [CMAKE ARGS...] [-- CTEST ARGS...]
 run() {
@@ -36,21 +38,22 @@ echo "== tests under ASan and UBSan"
 # other tests run there too (the autopilot winning each of the forty missions,
 # and every caption of the menus drawn in nine languages): they run in the
 # first pass only, which keeps the script inside CI's time on two cores.
-sanitize_skip='^(AllForty/BotWinsMission\.|MenuTextFit\.)'
+sanitize_skip='AllForty/BotWinsMission.*:MenuTextFit.*'
 # The tests that draw through the software GL driver and read the picture
 # back run without the leak checker: on a loaded two-core machine its
 # exit-time stop of the driver's threads now and then crashes the checker
 # itself ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal
 # error") after the test has passed. They keep AddressSanitizer and
 # UndefinedBehaviorSanitizer; every other test keeps the leak check.
-drawn='Shot\.|Screenshot'
+drawn='*Shot.*:*Screenshot*'
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ASAN_OPTIONS=detect_leaks=1 \
+# Here every source is compiled in batches, the game's too (the first pass
+# builds the game's files one by one, as a player's build does).
+GTEST_FILTER="-$sanitize_skip:$drawn" ASAN_OPTIONS=detect_leaks=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF -- \
-    -E "$sanitize_skip|$drawn"
-(cd "$root/build/sanitize" && ASAN_OPTIONS=detect_leaks=0 \
-  ctest --output-on-failure -j "$jobs" -R "$drawn" -E "$sanitize_skip")
+    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DCMAKE_UNITY_BUILD=ON -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
+(cd "$root/build/sanitize" && GTEST_FILTER="$drawn:-$sanitize_skip" ASAN_OPTIONS=detect_leaks=0 \
+  ctest --output-on-failure -j "$jobs")
 # With the generator a newcomer gets (no -G): only the libFuzzer targets are
 # built here, each then fuzzed for a few seconds from its seed corpus.
 echo "== fuzz targets, built with the default generator"

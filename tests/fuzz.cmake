@@ -1,7 +1,7 @@
 # libFuzzer targets for every reader of outside text: data documents (scenes,
 # templates, looks, sprites and animations share one reader), obstacle
-# blocks, sounds, sprites, looks, scripts, recordings and the profile's list
-# values. They need clang++ with
+# blocks, sounds, sprites, looks, scripts, recordings, the score server's
+# request bodies and the profile's list values. They need clang++ with
 # -fsanitize=fuzzer, which may not be the compiler of this build (CI uses
 # g++), so each is built with clang++ directly from the few sources it needs
 # when a trial compile shows it works, and left out otherwise.
@@ -79,6 +79,8 @@ lr_add_fuzz(sound frontend/sound_synth.cpp engine/data/document.cpp ${fuzz_base}
 lr_add_fuzz(script app/script/script_parser.cpp app/script/script_command.cpp game/core/class_values.cpp
   game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
 lr_add_fuzz(recording app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
+lr_add_fuzz(submission server/submission.cpp app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp
+  ${fuzz_base})
 lr_add_fuzz(looks frontend/look_palette.cpp engine/data/document.cpp ${fuzz_base})
 # A sprite's text is checked against the fonts (none are open here), so the
 # font chain with its kerning, SDL_ttf and HarfBuzz come along.

@@ -6,11 +6,12 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/scene_ids.h"
 
 namespace app::playtest {
 namespace {
 
-constexpr int kRunScene = 1;
+using game::kRunScene;
 
 eng::Key keyFor(Action a) {
     switch (a) {

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
 #include "game/core/class_values.h"
+#include "game/core/scene_ids.h"
 #include "game/world/block_grid.h"
 #include "game/world/block_templates.h"
 #include "game/world/track_manager.h"
@@ -18,9 +19,10 @@
 namespace app::playtest {
 namespace {
 
+using game::kRunScene;
+
 using namespace eng::literals;
 
-constexpr int kRunScene = 1;
 // Room before the block to reach any lane; blocks with parts that drive lie
 // further on, so those have come to rest when the rider arrives, as they
 // have in a run, where blocks are laid two segments ahead.

@@ -58,7 +58,9 @@ std::string summaryLine(const RunOutcome& o) {
            std::to_string(o.collect) + " crash " + (o.crashFrame < 0 ? std::string("none") : std::to_string(o.crashFrame));
 }
 
-ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream* log) {
+ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream* log,
+                    std::optional<std::chrono::steady_clock::time_point> deadline) {
+    constexpr long long kClockEvery = 64;  // frames between looks at the clock
     ReplayResult result;
     eng::MemoryStore store;
     loadProfile(store, r.header.profile);
@@ -81,6 +83,11 @@ ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream
         rt.step();
         if (rt.failed()) {
             result.error = rt.failure();
+            break;
+        }
+        if (deadline && f % kClockEvery == 0 && std::chrono::steady_clock::now() > *deadline) {
+            result.timedOut = true;
+            result.error = "the replay ran out of time at frame " + std::to_string(f + 1);
             break;
         }
     }

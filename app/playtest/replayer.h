@@ -5,7 +5,9 @@
 // calendar, and each frame's events fed before the frame. It reports each
 // crash as it happens and, at the end, how the replay came out beside how
 // the recording says the session did.
+#include <chrono>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/playtest/recording.h"
@@ -29,10 +31,13 @@ struct ReplayResult {
     RunOutcome outcome;
     bool matches = false;  // the same frames, score, coins and crash frame as recorded
     std::string error;
+    bool timedOut = false;  // stopped at the deadline before the recording's last frame
 };
 
 // `log` receives a line per crash; nothing is printed at the end (see summaryLine).
-ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream* log);
+// With a deadline the replay stops there (timedOut), checked every few frames.
+ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream* log,
+                    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 // "frames 5000 point 1234 collect 12 crash 4100"
 std::string summaryLine(const RunOutcome& o);

@@ -15,7 +15,7 @@ constexpr int kRampScore = 200;
 constexpr int kMiddleBonus = 2;  // the middle lane leaves both ways open
 constexpr int kCalmFrames = 36;  // the rider's pose after a rocket ride's end gate
 // A high jump covers the horizon slowly; this many frames are looked at, at most.
-constexpr int kMaxFrames = 300;
+constexpr int kMaxPlanFrames = 300;
 constexpr std::array<Action, kActionCount> kActions = {Action::None, Action::Left, Action::Right, Action::Jump,
                                                        Action::Duck};
 
@@ -133,7 +133,7 @@ void RoutePlanner::keepWay(const RiderState& start, long long frame, std::span<c
     for (int d = 0; d < settings_.reuse; ++d) {
         Gains got;
         if (!s.press(a) || !ride(s, at, frameOf(d + 1) - at, got)) break;
-        if (s.x - startX_ >= horizonUnits_ || at >= kMaxFrames) break;
+        if (s.x - startX_ >= horizonUnits_ || at >= kMaxPlanFrames) break;
         const std::uint64_t key = keyOf(s, d + 1);
         const Slot* slot = find(key);
         if (!slot || slot->generation != generation_) break;  // not kept: search there
@@ -181,7 +181,7 @@ bool RoutePlanner::sameCourse(std::span<const Thing> things, float riderX) const
 RoutePlanner::Value RoutePlanner::solve(int decision, const RiderState& s, int frame) {
     // The horizon is a distance: a slow high jump needs more frames to see
     // where the rider comes down.
-    if (s.x - startX_ >= horizonUnits_ || frame >= kMaxFrames) {
+    if (s.x - startX_ >= horizonUnits_ || frame >= kMaxPlanFrames) {
         Value end;
         end.reach = static_cast<int>(horizonUnits_);
         end.score = s.strip == 0 && s.settled() ? kMiddleBonus : 0;

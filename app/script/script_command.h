@@ -55,9 +55,10 @@ struct SetFocus { bool focused = true; };
 // How the sandbox video service ends the videos it shows from now on.
 struct SetVideoEnding { bool watch = true; };
 // The local social service: sign-in or the reports succeed or fail from now
-// on, or its state is printed.
+// on, or its state is printed; with the shared leaderboard, Sync waits for
+// the board's answers to everything asked so far.
 struct SocialCommand {
-    enum Kind { SignIn, Reports, State } kind = State;
+    enum Kind { SignIn, Reports, State, Sync } kind = State;
     bool ok = true;
 };
 // The answer to the sandbox store's open purchase dialog.

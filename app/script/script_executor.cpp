@@ -1,6 +1,7 @@
 #include "app/script/script_executor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ostream>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "game/services/social_ids.h"
 #include "game/services/social_reports.h"
 #include "platform/local_social_service.h"
+#include "platform/network_social_service.h"
 #include "game/services/store_service.h"
 #include "platform/sandbox_store.h"
 #include "platform/sandbox_video_ads.h"
@@ -175,6 +177,12 @@ int ScriptExecutor::operator()(const SetVideoEnding& a) {
 
 int ScriptExecutor::operator()(const SocialCommand& a) {
     plat::LocalSocialService* local = game::localSocialService(rt_);
+    auto* network = dynamic_cast<plat::NetworkSocialService*>(local);
+    if (a.kind == SocialCommand::Sync) {
+        if (!network) return bad("social sync: the game has no shared leaderboard (--social http://...)");
+        if (!network->waitIdle(std::chrono::seconds(10))) return bad("social sync: the board did not answer within 10 s");
+        return kRunOk;
+    }
     if (a.kind == SocialCommand::State) {
         if (!local) {
             out_ << "social off" << std::endl;
@@ -182,6 +190,12 @@ int ScriptExecutor::operator()(const SocialCommand& a) {
         }
         out_ << "social signedin=" << local->signedIn() << " signin=" << (local->settings.signInOk ? "ok" : "fail")
              << " reports=" << (local->settings.reportsOk ? "ok" : "fail") << " asked=" << local->reports.size() << '\n';
+        if (network) {
+            const auto st = network->status();
+            out_ << "social network registered=" << st.registered << " submitted=" << st.submitted
+                 << " refused=" << st.refused << " pending=" << st.pending << " board=" << (st.sharedBoard ? "shared" : "local")
+                 << '\n';
+        }
         const std::string& board = game::socialIds(rt_).boardShort;
         int place = 0;
         for (const auto& e : local->leaderboard(board))

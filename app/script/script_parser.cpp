@@ -102,7 +102,7 @@ const std::array<LineReader::CommandInfo, 18>& LineReader::commands() {
         {"screen", "screen W H", &LineReader::parseScreen},
         {"focus", "focus lost|gained", &LineReader::parseFocus},
         {"video", "video watch|skip", &LineReader::parseVideo},
-        {"social", "social signin ok|fail, social reports ok|fail or social state", &LineReader::parseSocial},
+        {"social", "social signin ok|fail, social reports ok|fail, social state or social sync", &LineReader::parseSocial},
         {"store", "store approve|cancel|fail", &LineReader::parseStore},
         {"clock", "clock YYYY-MM-DD HH:MM:SS", &LineReader::parseClock},
         {"profile", "profile set KEY VALUE, or profile get KEY", &LineReader::parseProfile},
@@ -370,8 +370,8 @@ bool LineReader::parseVideo(Action& out) {
 }
 
 bool LineReader::parseSocial(Action& out) {
-    if (args() == 1 && arg(0) == "state") {
-        out = SocialCommand{SocialCommand::State, true};
+    if (args() == 1 && (arg(0) == "state" || arg(0) == "sync")) {
+        out = SocialCommand{arg(0) == "state" ? SocialCommand::State : SocialCommand::Sync, true};
         return true;
     }
     if (args() != 2 || (arg(0) != "signin" && arg(0) != "reports") || (arg(1) != "ok" && arg(1) != "fail"))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 #include "engine/anim/animation_system.h"
@@ -82,6 +83,8 @@ float readProperty(const GameObject& o, const AnimTrack& t) {
 
 void noteMissingController(const GameObject& o, const std::string& path) {
     static std::set<std::string> told;
+    static std::mutex lock;  // runtimes on several threads share it
+    std::lock_guard hold(lock);
     if (told.insert(path).second)
         std::fprintf(stderr, "lanerider: animator on %s: no controller '%s' in data/anims\n", o.path().c_str(),
                      path.c_str());

@@ -1,6 +1,7 @@
 #include "engine/core/class_info.h"
 
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -59,7 +60,9 @@ namespace detail {
 void reportArgMismatch(const Component& c, ArgKind expected, const MessageArg& got) {
     // A wiring mistake in code: say it once per class and argument kind.
     static std::set<std::string> told;
+    static std::mutex lock;  // runtimes on several threads share it
     const std::string key = c.info().name + "/" + argKindName(expected) + "/" + argKindName(argKindOf(got));
+    std::lock_guard hold(lock);
     if (told.insert(key).second)
         std::fprintf(stderr, "lanerider: a message to %s expects %s but was sent %s; ignored\n",
                      c.info().name.c_str(), argKindName(expected), argKindName(argKindOf(got)));

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -28,6 +30,11 @@ inline Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+// v at length 1; the zero vector stays zero.
+inline Vec3 normalized(Vec3 v) {
+    const float l = v.length();
+    return l > 0 ? v * (1 / l) : Vec3{};
+}
 // From `from` toward `to` by at most `maxStep` (>= 0), landing on `to` exactly.
 inline float moveTowards(float from, float to, float maxStep) {
     const float d = to - from;

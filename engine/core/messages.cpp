@@ -1,6 +1,8 @@
 #include "engine/core/messages.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -9,11 +11,13 @@
 namespace eng {
 namespace {
 
-bool gTrace = false;
+std::atomic<bool> gTrace = false;
 
 void traceUnanswered(const GameObject& target, Name message) {
     static std::set<std::string> told;
+    static std::mutex lock;
     std::string key = target.path() + " " + message.str();
+    std::lock_guard hold(lock);
     if (told.insert(key).second)
         std::fprintf(stderr, "lanerider: message %s to %s: nobody answers\n", message.str().c_str(),
                      target.path().c_str());

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -31,9 +32,17 @@ bool readTextFile(const std::string& path, std::string_view what, std::string& o
                     std::to_string(maxBytes) + ")");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot open " + name);
-    out.assign(maxBytes + 1, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<std::size_t>(in.gcount()));
+    // Room for the size the file had, and one byte more that tells a file
+    // that grew meanwhile; it is then read on, up to one byte past the limit.
+    std::size_t got = 0;
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
+    for (;;) {
+        in.read(out.data() + got, static_cast<std::streamsize>(out.size() - got));
+        got += static_cast<std::size_t>(in.gcount());
+        if (got < out.size() || out.size() > maxBytes) break;
+        out.resize(std::min(out.size() * 2, maxBytes + 1));
+    }
+    out.resize(got);
     if (in.bad()) return fail("cannot read " + name);
     if (out.size() > maxBytes) return fail(name + " grew too big while being read");
     std::size_t line = 1;

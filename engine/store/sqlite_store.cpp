@@ -19,7 +19,7 @@ namespace eng {
 namespace {
 
 namespace pf = profile_file;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kPutInt =
     "INSERT INTO int_values (key, value) VALUES (?1, ?2)"
@@ -306,10 +306,10 @@ bool SqliteStore::flush() {
     if (dirty_.empty()) return true;
     if (!mayWrite_ || options_.readOnly) return false;
     if (!db_) {
-        if (Clock::now() < nextReconnect_) return false;
+        if (SteadyClock::now() < nextReconnect_) return false;
         std::string why;
         if (!connectForWrites(why)) {
-            nextReconnect_ = Clock::now() + kReconnectPause;
+            nextReconnect_ = SteadyClock::now() + kReconnectPause;
             becomeUnsaved(why);
             return false;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/scene_ids.h"
 #include "game/menus/blurly_manager.h"
 #include "game/menus/home_video_button.h"
 #include "game/runflow/panels.h"
@@ -15,8 +16,6 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr int kRunScene = 1;
-constexpr int kMissionMapScene = 4;
 // The right-hand column moves this far down on a very tall screen, once.
 constexpr float kTallDrop = 150;
 constexpr float kTallDropDone = -99;

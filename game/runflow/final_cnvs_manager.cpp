@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_ids.h"
 #include "game/runflow/multiplier_levels.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -16,9 +17,6 @@ namespace game {
 using namespace eng::literals;
 
 namespace {
-
-constexpr int kHomeScene = 0;
-constexpr int kRunScene = 1;
 
 int stepsFor(int score) { return score < 1024 ? 24 : score < 4096 ? 32 : score < 8192 ? 40 : 48; }
 

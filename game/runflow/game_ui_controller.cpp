@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_ids.h"
 #include "game/runflow/mission_catalogue.h"
 #include "game/runflow/panels.h"
 #include "game/services/video_service.h"
@@ -14,9 +15,6 @@ using namespace eng::literals;
 namespace {
 
 constexpr int kPaused = 2;  // gameid while the run is paused
-constexpr int kHomeScene = 0;
-constexpr int kRunScene = 1;
-constexpr int kMissionMapScene = 4;
 
 }  // namespace
 

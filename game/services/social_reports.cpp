@@ -9,6 +9,7 @@
 #include "game/menus/chars_texts.h"
 #include "game/services/social_ids.h"
 #include "platform/local_social_service.h"
+#include "platform/network_social_service.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,9 @@ std::string riderName(eng::Runtime& rt) {
     return std::string(gameText(rt, *texts::kCharacterNames[static_cast<std::size_t>(i)]));
 }
 
-std::shared_ptr<plat::SocialService> makeLocalService(eng::Runtime& rt) {
+// The local provider, or one built on it, with the game's storage, rider name, date and achievements.
+template <class Service, class... Extra>
+std::shared_ptr<plat::SocialService> makeService(eng::Runtime& rt, Extra&&... extra) {
     plat::LocalSocialService::Storage storage;
     storage.read = [&rt](const char* key) { return rt.store().getString(key); };
     storage.write = [&rt](const char* key, const std::string& value) { rt.store().setString(key, value); };
@@ -27,16 +30,17 @@ std::shared_ptr<plat::SocialService> makeLocalService(eng::Runtime& rt) {
     const SocialIds& ids = socialIds(rt);
     for (const std::string& id : ids.missions) descriptions.push_back({id, id, ""});
     for (const std::string& id : ids.coins) descriptions.push_back({id, id, ""});
-    return std::make_shared<plat::LocalSocialService>(
+    return std::make_shared<Service>(
         std::move(storage), [&rt] { return riderName(rt); },
-        [&rt] { return rt.clock.localNow().format("yyyy-MM-dd"); }, std::move(descriptions));
+        [&rt] { return rt.clock.localNow().format("yyyy-MM-dd"); }, std::move(descriptions),
+        std::forward<Extra>(extra)...);
 }
 
 }  // namespace
 
 plat::SocialService& socialService(eng::Runtime& rt) {
     ClassValues& v = rt.context<ClassValues>();
-    if (!v.socialService) v.socialService = makeLocalService(rt);
+    if (!v.socialService) v.socialService = makeService<plat::LocalSocialService>(rt);
     return *v.socialService;
 }
 
@@ -46,6 +50,10 @@ plat::LocalSocialService* localSocialService(eng::Runtime& rt) {
 
 void installNoSocialService(eng::Runtime& rt) {
     rt.context<ClassValues>().socialService = std::make_shared<plat::NoSocialService>();
+}
+
+void installNetworkSocialService(eng::Runtime& rt, const std::string& url, const std::string& dataVersion) {
+    rt.context<ClassValues>().socialService = makeService<plat::NetworkSocialService>(rt, url, dataVersion);
 }
 
 void pumpSocialService(eng::Runtime& rt) { socialService(rt).pump(); }

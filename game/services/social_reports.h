@@ -23,6 +23,9 @@ plat::SocialService& socialService(eng::Runtime& rt);
 plat::LocalSocialService* localSocialService(eng::Runtime& rt);
 // No service on this platform: every call completes with failure.
 void installNoSocialService(eng::Runtime& rt);
+// The local provider with the shared leaderboard at `url` (http://HOST:PORT),
+// whose runs it replays on game data `dataVersion`.
+void installNetworkSocialService(eng::Runtime& rt, const std::string& url, const std::string& dataVersion);
 void pumpSocialService(eng::Runtime& rt);
 
 // The missions achievements (for completing 5, 10, 15, 20, 25 and 30

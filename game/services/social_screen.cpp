@@ -40,6 +40,8 @@ void SocialScreen::update() {
         if (showBoard) fillBoard();
         b->setActive(showBoard);
         boardShown_ = showBoard;
+    } else if (b && boardShown_ && local->boardRevision() != filledRevision_) {
+        fillBoard();  // the shared list came while the page was up
     }
     if (eng::GameObject* a = achievements.get(); a && showAchievements != achievementsShown_) {
         a->setActive(showAchievements);
@@ -59,6 +61,7 @@ void SocialScreen::fillBoard() {
     eng::GameObject* page = board.get();
     plat::LocalSocialService* local = localSocialService(rt());
     const auto entries = local->leaderboard(local->pageBoard());
+    filledRevision_ = local->boardRevision();
     for (int i = 0; i < kRows; ++i) {
         eng::GameObject* row = page->find("card/rows/r" + std::to_string(i));
         if (!row) continue;

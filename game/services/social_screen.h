@@ -3,7 +3,8 @@
 // scenes like the video controller): it hands out the service's completions
 // every frame and, when the local provider is asked to show its leaderboard,
 // shows it in "board": the rows of the best runs on this machine, best
-// first, each with its place, score, rider and date; "close" closes it. Its
+// first, each with its place, score, rider and date (with the shared
+// leaderboard, its top list, filled again when a newer one arrives); "close" closes it. Its
 // achievements screen is "achievements" (KvAchievements), filled as it opens.
 #include <string>
 
@@ -28,6 +29,7 @@ public:
 private:
     void fillBoard();
     bool boardShown_ = false;
+    int filledRevision_ = 0;
     bool achievementsShown_ = false;
     bool kept_ = false;
 };

@@ -11,23 +11,23 @@
 
 namespace {
 
-struct Shot {
+struct DailyShot {
     const char* name;
     int width, height;
     int lan;
 };
 
-const Shot kShots[] = {
+const DailyShot kDailyShots[] = {
     {"landscape-en", 640, 360, game::kEnglish},
     {"portrait-en", 360, 640, game::kEnglish},
     {"landscape-zh", 640, 360, game::kChinese},
     {"portrait-zh", 360, 640, game::kChinese},
 };
 
-class DailyPagesShot : public ::testing::TestWithParam<Shot> {
+class DailyPagesShot : public ::testing::TestWithParam<DailyShot> {
 protected:
     void SetUp() override {
-        const Shot& s = GetParam();
+        const DailyShot& s = GetParam();
         // A profile with something to show: letters collected, a day taken,
         // an achievement waiting.
         store_.setInt("lan", s.lan);
@@ -98,7 +98,7 @@ TEST_P(DailyPagesShot, TheClassicDailyTaskShowsTheWordInLetters) {
     shot_.expectCaptionsFit(classic->child("dailytask"), GetParam().lan, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DailyPagesShot, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<Shot>& i) { return fetest::testName(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, DailyPagesShot, ::testing::ValuesIn(kDailyShots),
+                         [](const ::testing::TestParamInfo<DailyShot>& i) { return fetest::testName(i.param.name); });
 
 }  // namespace

@@ -14,6 +14,11 @@
 
 namespace fetest {
 
+// A pixel of a picture read back.
+struct Rgb {
+    int r, g, b;
+};
+
 // Mesa keeps some allocations until the process ends; SDL unloads the GL
 // libraries when it quits, after which the leak checker can no longer tell
 // whose they were. Held open here, they stay known and are left out below.

@@ -12,23 +12,23 @@
 
 namespace {
 
-struct Shot {
+struct BoardShot {
     const char* name;
     int width, height;
     int lan;
 };
 
-const Shot kShots[] = {
+const BoardShot kBoardShots[] = {
     {"landscape-en", 640, 360, 0}, {"portrait-en", 360, 640, 0}, {"landscape-tr", 640, 360, 1},
     {"landscape-de", 640, 360, 2}, {"landscape-es", 640, 360, 3}, {"landscape-it", 640, 360, 4},
     {"landscape-ru", 640, 360, 5}, {"portrait-zh", 360, 640, 6}, {"landscape-ja", 640, 360, 7},
     {"portrait-ko", 360, 640, 8},
 };
 
-class LeaderboardShot : public ::testing::TestWithParam<Shot> {
+class LeaderboardShot : public ::testing::TestWithParam<BoardShot> {
 protected:
     void SetUp() override {
-        const Shot& s = GetParam();
+        const BoardShot& s = GetParam();
         // Three runs on the board, saved out of order, and a record to report.
         store_.setInt("lan", s.lan);
         store_.setString("lclbrds", "CgkIlrnd0rEQEAIQAQ\t900\t2026-03-01\tROBO\n"
@@ -125,7 +125,7 @@ TEST_P(LeaderboardShot, TheClassicMenusTopGamesPanelSignsInAndOpensTheBoard) {
     shot_.expectCaptionsFit(classic->child("topgames"), GetParam().lan, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardShot, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<Shot>& i) { return fetest::testName(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, LeaderboardShot, ::testing::ValuesIn(kBoardShots),
+                         [](const ::testing::TestParamInfo<BoardShot>& i) { return fetest::testName(i.param.name); });
 
 }  // namespace

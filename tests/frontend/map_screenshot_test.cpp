@@ -12,19 +12,19 @@
 
 namespace {
 
-struct Shot {
+struct MapShot {
     int width, height;
     int mm;
 };
 
-std::string nameOf(const Shot& s) {
+std::string nameOf(const MapShot& s) {
     return std::string(s.width > s.height ? "wide" : "tall") + "_mm" + std::to_string(s.mm);
 }
 
-class MapScreenshot : public ::testing::TestWithParam<Shot> {
+class MapScreenshot : public ::testing::TestWithParam<MapShot> {
 protected:
     void SetUp() override {
-        const Shot& s = GetParam();
+        const MapShot& s = GetParam();
         store_.setInt("mm", s.mm);
         store_.setInt("mssnhand", 1);
         ASSERT_NO_FATAL_FAILURE(session_.open(s.width, s.height, store_, 4));
@@ -45,7 +45,7 @@ protected:
     // The colour of a stop's disc beside its number; false when off the
     // screen or under the bars.
     bool disc(int i, int& r, int& g, int& b) {
-        const Shot& s = GetParam();
+        const MapShot& s = GetParam();
         const eng::Rect rect = rt().ui.rectOf(*stop(i), s.width, s.height);
         const int x = static_cast<int>(rect.x + rect.w * 0.2f);
         const int yUp = static_cast<int>(rect.y + rect.h * 0.5f);
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_P(MapScreenshot, TheStopsShowTheProgress) {
-    const Shot& s = GetParam();
+    const MapShot& s = GetParam();
     shoot();
     const int current = std::max(0, s.mm - 1);
     int r = 0, g = 0, b = 0;
@@ -81,8 +81,8 @@ TEST_P(MapScreenshot, TheStopsShowTheProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenshot,
-                         ::testing::Values(Shot{640, 360, 1}, Shot{640, 360, 8}, Shot{640, 360, 40},
-                                           Shot{360, 640, 1}, Shot{360, 640, 20}, Shot{360, 640, 40}),
-                         [](const ::testing::TestParamInfo<Shot>& i) { return nameOf(i.param); });
+                         ::testing::Values(MapShot{640, 360, 1}, MapShot{640, 360, 8}, MapShot{640, 360, 40},
+                                           MapShot{360, 640, 1}, MapShot{360, 640, 20}, MapShot{360, 640, 40}),
+                         [](const ::testing::TestParamInfo<MapShot>& i) { return nameOf(i.param); });
 
 }  // namespace

@@ -23,9 +23,7 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using fetest::Rgb;
 
 class MenuScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:

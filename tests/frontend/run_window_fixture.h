@@ -20,10 +20,6 @@
 
 namespace fetest {
 
-struct Rgb {
-    int r, g, b;
-};
-
 class RunWindowFixture : public ::testing::Test {
 protected:
     int width_ = 640;  // the window, set before openRun

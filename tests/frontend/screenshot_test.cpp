@@ -16,9 +16,7 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using fetest::Rgb;
 
 Rgb pixel(const fe::Bitmap& b, int x, int y) {
     const std::uint8_t* p = b.at(x, y);

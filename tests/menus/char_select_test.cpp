@@ -422,8 +422,6 @@ TEST_F(CharSelect, TheIconBarFillsInWithThePlayersRiderTicked) {
     }
 }
 
-}  // namespace
-
 // The showcase lends its seat to the page: its turntable hides while the
 // page is open, the rider sits in its own pose, and at the close the
 // player's rider comes back in its first outfit.
@@ -488,3 +486,5 @@ TEST_F(CharSelect, TheOutfitButtonsComeInAfterThePageForRidersWithASecondOutfit)
         session.reset();
     }
 }
+
+}  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct PageCase {
+struct LayoutCase {
     const char* name;
     std::vector<std::string> taps;  // below home, in order
     const char* root;               // the page's object below home
@@ -23,7 +23,7 @@ struct PageCase {
 class PageLayout : public menustest::HomeFixture,
                    public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void expectOnScreen(const PageCase& c) {
+    void expectOnScreen(const LayoutCase& c) {
         const auto [w, h] = GetParam();
         std::vector<eng::UiItem> items;
         rt().ui.layout(rt().world, w, h, items);
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_P(PageLayout, EveryTextAndButtonOfEachPageIsOnTheScreen) {
-    const std::vector<PageCase> pages = {
+    const std::vector<LayoutCase> pages = {
         {"home screen", {}, "mainmenu", ""},
         {"riders", {"mainmenu/downer/celect"}, "charselect", "cswex"},
         {"options", {"mainmenu/downer/ops"}, "options", "owex"},
@@ -63,7 +63,7 @@ TEST_P(PageLayout, EveryTextAndButtonOfEachPageIsOnTheScreen) {
     openMainMenu();
     const auto [w, h] = GetParam();
     rt().input.setScreenSize(w, h);
-    for (const PageCase& c : pages) {
+    for (const LayoutCase& c : pages) {
         SCOPED_TRACE(c.name);
         for (const std::string& t : c.taps) {
             tap(t);

@@ -209,8 +209,6 @@ TEST_F(ScooterScene, TheNextRunRidesTheChosenScooter) {
     EXPECT_NE(colourOf(moto), colourOf(first));
 }
 
-}  // namespace
-
 // The pizza shop behind the turntable parks the scooter in use at its door
 // and blinks its arrows in turn; a scooter that reaches the centre greets
 // the player (its figure plays "anim1").
@@ -248,3 +246,5 @@ TEST_F(ScooterScene, TheShopParksTheScooterInUseAndTheCentreScooterGreets) {
     EXPECT_EQ(slider().characterId, 3);
     EXPECT_EQ(stateOf(row()->child("Ces2")), "anim1") << "scooter 2 greeted on the way";
 }
+
+}  // namespace

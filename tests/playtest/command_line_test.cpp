@@ -26,6 +26,10 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
     app::Options m;
     ASSERT_TRUE(parse({"--bot", "--mission", "40"}, m, error)) << error;
     EXPECT_EQ(m.mission, 40);
+    app::Options shared;
+    ASSERT_TRUE(parse({"--social", "http://127.0.0.1:8080"}, shared, error)) << error;
+    EXPECT_EQ(shared.socialUrl, "http://127.0.0.1:8080");
+    EXPECT_FALSE(shared.socialOff);
 
     struct Case {
         std::vector<const char*> args;
@@ -45,8 +49,10 @@ TEST(PlaytestOptions, AreReadAndBadCombinationsRefused) {
         {{"--bot", "--mission", "x"}, "--mission expects a mission number 1..40, got 'x'"},
         {{"--bot", "--mission"}, "--mission needs a mission number"},
         {{"--replay", ""}, "--replay expects a path, got an empty text"},
-        {{"--social", "maybe"}, "--social expects on or off, got 'maybe'"},
-        {{"--social"}, "--social needs on or off"},
+        {{"--social", "maybe"}, "--social expects on, off or http://HOST:PORT, got 'maybe'"},
+        {{"--social", "https://board.example"}, "--social expected a board's address http://HOST:PORT, got 'https://board.example'"},
+        {{"--social", "http://"}, "--social expected a board's address http://HOST:PORT, got 'http://'"},
+        {{"--social"}, "--social needs on, off or a board's address"},
     };
     for (const Case& c : refused) {
         app::Options bad;

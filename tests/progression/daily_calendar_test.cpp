@@ -9,16 +9,12 @@
 #include "engine/time/clock.h"
 #include "game/progression/daily/day_clock.h"
 #include "game/progression/daily/word_of_day.h"
+#include "tests/support/local_time.h"
 
 namespace {
 
 using game::daily::DayStep;
-
-eng::LocalDateTime at(const char* text) {
-    eng::LocalDateTime t;
-    EXPECT_TRUE(eng::LocalDateTime::parse(text, t)) << text;
-    return t;
-}
+using lrtest::at;
 
 struct DayCase {
     const char* what;

@@ -7,16 +7,13 @@
 #include "game/progression/daily/daily_records.h"
 #include "game/progression/daily/daily_rules.h"
 #include "tests/progression/recording_store.h"
+#include "tests/support/local_time.h"
 
 namespace {
 
 using namespace game::daily;
 
-eng::LocalDateTime at(const char* text) {
-    eng::LocalDateTime t;
-    EXPECT_TRUE(eng::LocalDateTime::parse(text, t)) << text;
-    return t;
-}
+using lrtest::at;
 
 class Calendar : public ::testing::Test {
 protected:

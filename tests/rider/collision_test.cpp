@@ -32,19 +32,19 @@ protected:
     }
 };
 
-struct HeightCase {
+struct CrashHeightCase {
     const char* what;
     bool overhead;
     eng::Key move;  // Escape: ride straight on
     bool crash;
 };
 
-std::ostream& operator<<(std::ostream& os, const HeightCase& c) { return os << c.what; }
+std::ostream& operator<<(std::ostream& os, const CrashHeightCase& c) { return os << c.what; }
 
-class HeightTable : public CollisionTest, public ::testing::WithParamInterface<HeightCase> {};
+class HeightTable : public CollisionTest, public ::testing::WithParamInterface<CrashHeightCase> {};
 
 TEST_P(HeightTable, JumpsOverLowAndDucksUnderHigh) {
-    const HeightCase& c = GetParam();
+    const CrashHeightCase& c = GetParam();
     startRun();
     if (c.overhead) overheadBar(120);
     else lowBarrier(120);
@@ -54,12 +54,12 @@ TEST_P(HeightTable, JumpsOverLowAndDucksUnderHigh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, HeightTable,
-                         ::testing::Values(HeightCase{"low barrier at ride height", false, eng::Key::Escape, true},
-                                           HeightCase{"low barrier, jumped", false, eng::Key::W, false},
-                                           HeightCase{"low barrier, ducked", false, eng::Key::S, true},
-                                           HeightCase{"overhead bar at ride height", true, eng::Key::Escape, true},
-                                           HeightCase{"overhead bar, ducked", true, eng::Key::S, false},
-                                           HeightCase{"overhead bar, jumped", true, eng::Key::W, true}));
+                         ::testing::Values(CrashHeightCase{"low barrier at ride height", false, eng::Key::Escape, true},
+                                           CrashHeightCase{"low barrier, jumped", false, eng::Key::W, false},
+                                           CrashHeightCase{"low barrier, ducked", false, eng::Key::S, true},
+                                           CrashHeightCase{"overhead bar at ride height", true, eng::Key::Escape, true},
+                                           CrashHeightCase{"overhead bar, ducked", true, eng::Key::S, false},
+                                           CrashHeightCase{"overhead bar, jumped", true, eng::Key::W, true}));
 
 TEST_F(CollisionTest, ACrashReportsStopsAndThrowsBack) {
     store.setInt("scrmltp", 3);

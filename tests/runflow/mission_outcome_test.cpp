@@ -19,7 +19,7 @@
 namespace runflowtest {
 namespace {
 
-class MissionEnd : public RunFlowFixture {
+class MissionOutcome : public RunFlowFixture {
 protected:
     void startMission(int mission, int mm) {
         store.setInt("missid", mission);
@@ -31,7 +31,7 @@ protected:
     game::MissionOutcome& successPanel() { return ui("mssnsuccess")->get<game::MissionSuccess>()->panel; }
 };
 
-TEST_F(MissionEnd, AMetGoalEndsTheRunOnTheSuccessPanelWithTheRunStored) {
+TEST_F(MissionOutcome, AMetGoalEndsTheRunOnTheSuccessPanelWithTheRunStored) {
     startMission(8, 8);  // a score of 2000
     values().point = 2400;
     values().collect = 31;
@@ -60,7 +60,7 @@ TEST_F(MissionEnd, AMetGoalEndsTheRunOnTheSuccessPanelWithTheRunStored) {
     ASSERT_TRUE(stepUntil([&] { return rt().sceneIndex() == 4; }, 120));
 }
 
-TEST_F(MissionEnd, AGoalMetDuringAHighJumpIsCelebratedOnLanding) {
+TEST_F(MissionOutcome, AGoalMetDuringAHighJumpIsCelebratedOnLanding) {
     startMission(17, 17);  // two ramp jumps
     auto* s = scooter()->get<game::ScooterController>();
     eng::send(model(), eng::Name("SetChAnim"), 3);  // up the ramp
@@ -74,7 +74,7 @@ TEST_F(MissionEnd, AGoalMetDuringAHighJumpIsCelebratedOnLanding) {
     EXPECT_EQ(store.getInt("mm"), 18);
 }
 
-TEST_F(MissionEnd, ACrashedMissionEndsOnTheFailurePanelAndRetryPlaysItAgain) {
+TEST_F(MissionOutcome, ACrashedMissionEndsOnTheFailurePanelAndRetryPlaysItAgain) {
     startMission(4, 4);  // five jumps
     eng::send(collider(), eng::Name("FoundUp"));
     eng::send(collider(), eng::Name("FoundUp"));
@@ -95,7 +95,7 @@ TEST_F(MissionEnd, ACrashedMissionEndsOnTheFailurePanelAndRetryPlaysItAgain) {
     EXPECT_EQ(store.getInt("missid"), 4);
 }
 
-TEST_F(MissionEnd, APausedMissionShowsItsGoalAndProgressAndResumes) {
+TEST_F(MissionOutcome, APausedMissionShowsItsGoalAndProgressAndResumes) {
     startMission(13, 13);  // fifteen jumps
     store.setInt("lan", 1);
     for (int i = 0; i < 6; ++i) eng::send(collider(), eng::Name("FoundUp"));
@@ -120,7 +120,7 @@ TEST_F(MissionEnd, APausedMissionShowsItsGoalAndProgressAndResumes) {
     EXPECT_GT(values().point, score);
 }
 
-TEST_F(MissionEnd, MissionNineteenCountsTheRunsCoins) {
+TEST_F(MissionOutcome, MissionNineteenCountsTheRunsCoins) {
     startMission(19, 19);
     manager().infos = {5000, 320, 7};
     eng::send(camera(), eng::Name("EndMissionMode"));
@@ -133,7 +133,7 @@ struct CountCase {
     std::vector<std::string> scores;  // the score text, frame by frame
 };
 
-TEST_F(MissionEnd, ThePanelsCountInStepsAndEndOnTheTotals) {
+TEST_F(MissionOutcome, ThePanelsCountInStepsAndEndOnTheTotals) {
     startMission(3, 3);
     const std::vector<CountCase> cases = {
         {99, 40, {"12", "24", "36", "48", "60", "72", "84", "96", "99"}},  // 8 steps of 12, then the total
@@ -156,7 +156,7 @@ TEST_F(MissionEnd, ThePanelsCountInStepsAndEndOnTheTotals) {
     }
 }
 
-TEST_F(MissionEnd, TheSuccessPanelReportsTheMissionsAchievements) {
+TEST_F(MissionOutcome, TheSuccessPanelReportsTheMissionsAchievements) {
     startMission(5, 6);
     auto* social = game::localSocialService(rt());
     ASSERT_NE(social, nullptr);
@@ -179,7 +179,7 @@ struct BoxCase {
     std::string line;
 };
 
-TEST_F(MissionEnd, TheSurpriseBoxPaysItsPizzaWithTheNextMission) {
+TEST_F(MissionOutcome, TheSurpriseBoxPaysItsPizzaWithTheNextMission) {
     const std::vector<BoxCase> cases = {{7, 0, "5  Pizzas"}, {24, 1, "25  Pizza"}, {40, 6, "50  Pizzas"}};
     for (const BoxCase& c : cases) {
         store.setInt("lan", c.lan);
@@ -204,7 +204,7 @@ TEST_F(MissionEnd, TheSurpriseBoxPaysItsPizzaWithTheNextMission) {
     EXPECT_EQ(game::RewardScene::pizzaFor(8), 0);
 }
 
-TEST_F(MissionEnd, ARunThatBeatsTheRecordShowsItBeforeTheResults) {
+TEST_F(MissionOutcome, ARunThatBeatsTheRecordShowsItBeforeTheResults) {
     store.setInt("missid", -1);
     store.setInt("record", 500);
     startRun();

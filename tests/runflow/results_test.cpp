@@ -48,21 +48,21 @@ protected:
     }
 };
 
-struct CountCase {
+struct ScoreCountCase {
     int score;
     int step;   // score per step
     int steps;  // steps before the snap to the total
 };
 
-std::ostream& operator<<(std::ostream& os, const CountCase& c) { return os << "score " << c.score; }
+std::ostream& operator<<(std::ostream& os, const ScoreCountCase& c) { return os << "score " << c.score; }
 
-class ScoreCount : public ResultsTest, public ::testing::WithParamInterface<CountCase> {};
+class ScoreCount : public ResultsTest, public ::testing::WithParamInterface<ScoreCountCase> {};
 
 // 24 steps below 1024, 32 below 4096, 40 below 8192, else 48; each step adds
 // the score over the steps (whole), and the count snaps to the total once
 // less than a step is left. A score of 99 therefore shows 4, 8, ..., 96, 99.
 TEST_P(ScoreCount, StepsUpAndSnapsToTheTotal) {
-    const CountCase& c = GetParam();
+    const ScoreCountCase& c = GetParam();
     store.setInt("scrmltp", 30);  // a level far from its next: no level-up in the way
     startRun();
     open(c.score, 5);
@@ -74,11 +74,11 @@ TEST_P(ScoreCount, StepsUpAndSnapsToTheTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, ScoreCount,
-                         ::testing::Values(CountCase{99, 4, 24}, CountCase{1023, 42, 24}, CountCase{1024, 32, 31},
-                                           CountCase{4096, 102, 40}, CountCase{8192, 170, 48},
-                                           CountCase{10, 1, 9},        // fewer points than steps: by ones
-                                           CountCase{0, 1, 0},
-                                           CountCase{1000000, 20833, 48}));
+                         ::testing::Values(ScoreCountCase{99, 4, 24}, ScoreCountCase{1023, 42, 24}, ScoreCountCase{1024, 32, 31},
+                                           ScoreCountCase{4096, 102, 40}, ScoreCountCase{8192, 170, 48},
+                                           ScoreCountCase{10, 1, 9},        // fewer points than steps: by ones
+                                           ScoreCountCase{0, 1, 0},
+                                           ScoreCountCase{1000000, 20833, 48}));
 
 TEST_F(ResultsTest, TheCoinsCountAfterTheScoreAndANoCoinRunShowsOne) {
     startRun();
@@ -109,21 +109,21 @@ TEST_F(ResultsTest, TheCarriedScoreIsStoredWhenTheValuesArrive) {
     EXPECT_FLOAT_EQ(onResults("endscene/level/bar/fill")->get<eng::Image>()->fill, 300.0f / 4000);
 }
 
-struct LevelCase {
+struct ResultsLevelCase {
     int level, carried, score;
     int expectedLevel;
     int expectedCarried;  // -1: not checked
     bool fills;           // the bar fills at least once
 };
 
-std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
+std::ostream& operator<<(std::ostream& os, const ResultsLevelCase& c) {
     return os << "level " << c.level << " carried " << c.carried << " score " << c.score;
 }
 
-class LevelBar : public ResultsTest, public ::testing::WithParamInterface<LevelCase> {};
+class LevelBar : public ResultsTest, public ::testing::WithParamInterface<ResultsLevelCase> {};
 
 TEST_P(LevelBar, RaisesTheLevelEachTimeItFills) {
-    const LevelCase& c = GetParam();
+    const ResultsLevelCase& c = GetParam();
     store.setInt("scrmltp", c.level);
     store.setInt("crryttlscr", c.carried);
     startRun();
@@ -146,14 +146,14 @@ TEST_P(LevelBar, RaisesTheLevelEachTimeItFills) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelBar,
-    ::testing::Values(LevelCase{5, 0, 500, 5, 500, false},           // far from the limit of 8000
-                      LevelCase{1, 1990, 30, 2, 20, true},           // 10 fill level 1's 2000
-                      LevelCase{1, 1990, 10, 2, 0, true},            // filled exactly, in the last step
-                      LevelCase{1, 0, 6000, 3, 1000, true},          // fills twice: 2000, then 3000
-                      LevelCase{1, 1500, 4000, 3, 500, true},        // 500 and 3000 fill two bars
-                      LevelCase{2, 0, 8000, 4, 1000, true},          // 3000 and 4000
-                      LevelCase{48, 89990000, 20000, 49, -1, true},  // the last level up
-                      LevelCase{49, 89990000, 20000, 49, -1, true})); // and it stays there
+    ::testing::Values(ResultsLevelCase{5, 0, 500, 5, 500, false},           // far from the limit of 8000
+                      ResultsLevelCase{1, 1990, 30, 2, 20, true},           // 10 fill level 1's 2000
+                      ResultsLevelCase{1, 1990, 10, 2, 0, true},            // filled exactly, in the last step
+                      ResultsLevelCase{1, 0, 6000, 3, 1000, true},          // fills twice: 2000, then 3000
+                      ResultsLevelCase{1, 1500, 4000, 3, 500, true},        // 500 and 3000 fill two bars
+                      ResultsLevelCase{2, 0, 8000, 4, 1000, true},          // 3000 and 4000
+                      ResultsLevelCase{48, 89990000, 20000, 49, -1, true},  // the last level up
+                      ResultsLevelCase{49, 89990000, 20000, 49, -1, true})); // and it stays there
 
 struct DigitCase {
     int level;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/scene_ids.h"
 #include "game/menus/music_manager.h"
 #include "game/runflow/panels.h"
 #include "game/services/social_ids.h"
@@ -11,15 +12,6 @@
 namespace game {
 
 using namespace eng::literals;
-
-namespace {
-
-constexpr int kRunScene = 1;
-constexpr int kScooterScene = 2;
-constexpr int kShopScene = 3;
-constexpr int kMissionMap = 4;
-
-}  // namespace
 
 void MainMenuController::describe(eng::ClassBuilder<MainMenuController>& b) {
     b.field("mfx", &MainMenuController::mfx);
@@ -55,7 +47,7 @@ void MainMenuController::SetGameMusic() { makeMusicOnce(rt(), rt().context<Class
 void MainMenuController::PressedMe(const std::string& name) {
     eng::KeyValueStore& store = rt().store();
     if (name == "mmode") {
-        loadScene(kMissionMap);
+        loadScene(kMissionMapScene);
     } else if (name == "shop") {
         store.setInt("shoppage", 0);
         loadScene(kShopScene);

@@ -1,6 +1,7 @@
 #include "game/menus/scooters/char_select_manager.h"
 
 #include "engine/runtime.h"
+#include "game/core/scene_ids.h"
 #include "game/core/text_catalogue.h"
 #include "game/menus/scooters/scooter_texts.h"
 #include "game/runflow/panels.h"
@@ -11,8 +12,6 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr int kHomeScene = 0;
-constexpr int kShopScene = 3;
 constexpr int kFreeCoinsPage = 1;
 constexpr int kBoostsPage = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/scene_ids.h"
 #include "game/core/text_catalogue.h"
 #include "game/menus/shop/shop_scene_texts.h"
 #include "game/runflow/panels.h"
@@ -13,7 +14,6 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr int kHomeScene = 0;
 const TextKey* const kLabels[] = {&texts::kShopSceneMagnet, &texts::kShopSceneShield, &texts::kShopSceneClock,
                                   &texts::kShopSceneScoreMultiplier, &texts::kShopSceneCoinMultiplier};
 constexpr const char* kSegments[] = {"0", "1", "2", "3", "4"};

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/runtime.h"
+#include "game/core/scene_ids.h"
 #include "game/core/text_catalogue.h"
 #include "engine/ui/ui_system.h"
 #include "game/progression/missions/mission_map_texts.h"
@@ -18,8 +19,6 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr int kHomeScene = 0;
-constexpr int kRunScene = 1;
 constexpr float kHandSeconds = 4;
 
 struct Group {
