@@ -51,6 +51,8 @@ std::string usage() {
            "                      every sign-in and report fails; http://HOST:PORT: the local one\n"
            "                      with the shared leaderboard there (lanerider-board): each new\n"
            "                      record is sent to be replayed, the leaderboard shows its top list\n"
+           "  --dev-keys          testers' shortcuts: T on the word page completes the word\n"
+           "                      (off for players; a recording keeps the setting)\n"
            "  --help              this text\n"
            "  --version           the version\n";
 }
@@ -73,6 +75,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.version = true;
         } else if (a == "--trace-messages") {
             o.traceMessages = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--bot") {

@@ -21,6 +21,7 @@ struct Options {
     std::string data;     // empty: the installed data folder
     bool traceMessages = false;
     bool socialOff = false;
+    bool devKeys = false;  // --dev-keys: the testers' shortcuts
     std::string socialUrl;  // --social http://HOST:PORT: the shared leaderboard
     // Window build.
     std::string screenshot;

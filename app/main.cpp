@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     sc.firstScene = o.scene;
     sc.traceMessages = o.traceMessages;
     sc.socialOff = o.socialOff;
+    sc.devKeys = o.devKeys;
     sc.messages = &std::cerr;
     sc.device.quality = o.quality;
     sc.screenWidth = o.width;
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         rec->header.seed = sc.seed;
+        rec->header.devKeys = o.devKeys;
         rec->header.scene = o.scene;
         rec->header.profile = pt::snapshotProfile(*store);
         rec->store = std::make_unique<pt::ObservedStore>(*store);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "game/core/developer_keys.h"
 #include "game/core/profile_limits.h"
 #include "game/game.h"
 #include "game/runflow/run_journal.h"
@@ -25,6 +26,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     game::installGame(rt);
     if (config.socialOff) game::installNoSocialService(rt);
     else if (!config.socialUrl.empty()) game::installNetworkSocialService(rt, config.socialUrl, config.dataVersion);
+    if (config.devKeys) game::enableDeveloperKeys(rt);
     eng::DataError err;
     if (!rt.boot(err)) {
         error = "the game data has a mistake: " + err.str();

@@ -19,6 +19,7 @@ struct SessionConfig {
     int firstScene = 0;
     bool traceMessages = false;
     bool socialOff = false;  // no social service: every call fails
+    bool devKeys = false;    // the testers' keys (game/core/developer_keys.h)
     // The shared leaderboard's address (--social http://...) and the data
     // version its server checks; empty: the local provider.
     std::string socialUrl, dataVersion;

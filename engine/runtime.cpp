@@ -9,6 +9,7 @@
 #include "engine/physics/volume.h"
 #include "engine/scene3d/light.h"
 #include "engine/scene3d/shape.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_elements.h"
 
 namespace eng {
@@ -41,6 +42,7 @@ Runtime::Runtime(const RuntimeConfig& config)
     registry.add<Image>();
     registry.add<Text>();
     registry.add<Button>();
+    registry.add<ScrollList>();
 }
 
 Runtime::~Runtime() = default;

@@ -23,6 +23,7 @@ bool keyOf(SDL_Scancode sc, Key& out) {
         case SDL_SCANCODE_SPACE: out = Key::Space; return true;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: out = Key::Enter; return true;
+        case SDL_SCANCODE_T: out = Key::T; return true;
         default: return false;
     }
 }
@@ -171,6 +172,12 @@ WindowAction InputMapper::handle(const SDL_Event& e, eng::InputState& input) {
             mouseDown_ = false;
             input.touchEnd(0, windowToScreen(e.button.x, e.button.y));
             return WindowAction::None;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return WindowAction::None;
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches != 0) input.turnWheel(static_cast<float>(notches));
+            return WindowAction::None;
+        }
         case SDL_FINGERDOWN:
             input.touchBegin(fingerId(e.tfinger.touchId, e.tfinger.fingerId, true), fingerToScreen(e.tfinger.x, e.tfinger.y));
             return WindowAction::None;

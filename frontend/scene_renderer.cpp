@@ -479,10 +479,10 @@ void SceneRenderer::drawShadows() {
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float aspect, const Lighting& light) {
+void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light) {
     sky_.use();
     const Vec3 f = normalized(eye.cx), u = normalized(eye.cy), r = normalized(eye.cz);
-    const float tanY = std::tan(camera.fov * 3.14159265f / 360.0f);
+    const float tanY = std::tan(fov * 3.14159265f / 360.0f);
     glUniform3f(sky_.uniform("uForward"), f.x, f.y, f.z);
     glUniform3f(sky_.uniform("uRight"), r.x, r.y, r.z);
     glUniform3f(sky_.uniform("uUp"), u.x, u.y, u.z);
@@ -541,16 +541,17 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     }
     const Lighting& light = palette.lighting();
     shadowStrength_ = light.shadowStrength;
-    Affine eye = camObject->worldMatrix();
+    Affine eye = camera->eye(*camObject, width, height);
     eye.t = eye.t + rt.effects.shakeOffset();
     eye_ = eye.t;
     eyeMatrix_ = eye;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float nearClip = std::max(camera->nearClip, 0.01f);
     const float farClip = std::max(camera->farClip, nearClip * 2);
-    const Mat4 viewProj = Mat4::perspective(camera->fov, aspect, nearClip, farClip) * viewMatrix(eye);
+    const float fov = camera->viewFov(width, height);
+    const Mat4 viewProj = Mat4::perspective(fov, aspect, nearClip, farClip) * viewMatrix(eye);
     viewProj_ = viewProj;
-    pixelsPerUnit_ = static_cast<float>(height) * 0.5f / std::tan(std::clamp(camera->fov, 1.0f, 179.0f) * 3.14159265f / 360.0f);
+    pixelsPerUnit_ = static_cast<float>(height) * 0.5f / std::tan(std::clamp(fov, 1.0f, 179.0f) * 3.14159265f / 360.0f);
     // Frustum planes from the rows of the view-projection (pointing inwards, normalised).
     const float* m = viewProj.m;
     const auto row = [m](int r, int c) { return m[c * 4 + r]; };
@@ -600,7 +601,7 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     drawPass(kCutout, true, false);
 
     // The sky only where nothing was drawn.
-    drawSky(eye, *camera, aspect, light);
+    drawSky(eye, *camera, fov, aspect, light);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

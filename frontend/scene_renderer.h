@@ -82,7 +82,7 @@ private:
     bool visible(const float centre[3], float radius) const;
     void drawBucket(Bucket& b, int kind);
     void drawShadows();
-    void drawSky(const eng::Affine& eye, const eng::Camera& camera, float aspect, const Lighting& light);
+    void drawSky(const eng::Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light);
     void drawPass(int pass, bool cull, bool farToNear);
     void setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light, const eng::Camera& camera,
                           float fogStart, float fogEnd);

@@ -249,12 +249,46 @@ bool UiRenderer::coversScreen(int width, int height) {
     return false;
 }
 
+namespace {
+
+bool sameClip(const eng::UiItem& a, bool clipped, const eng::Rect& clip) {
+    return a.clipped == clipped &&
+           (!clipped || (a.clip.x == clip.x && a.clip.y == clip.y && a.clip.w == clip.w && a.clip.h == clip.h));
+}
+
+bool overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
 void UiRenderer::drawCanvases(game::HanStyle han) {
+    bool clipped = false;
+    eng::Rect clip{};
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
+        // Wholly outside its list's frame: nothing of it would show.
+        if (item.clipped && !overlaps(item.rect, item.clip)) continue;
+        if (!sameClip(item, clipped, clip)) {
+            flush();
+            clipped = item.clipped;
+            clip = item.clip;
+            if (!clipped) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
+                glScissor(x0, y0, static_cast<int>(std::lround(clip.x + clip.w)) - x0,
+                          static_cast<int>(std::lround(clip.y + clip.h)) - y0);
+            }
+        }
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
         if (const auto* t = o.get<eng::Text>(); t && t->enabled())
             text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, han);
+    }
+    if (clipped) {
+        flush();
+        glDisable(GL_SCISSOR_TEST);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/core/class_values.h"
+#include "game/core/developer_keys.h"
 #include "game/core/text_catalogue.h"
 #include "game/register.h"
 #include "game/services/social_ids.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void installGame(eng::Runtime& rt) {
     rt.setContext(std::make_shared<ClassValues>());
+    rt.setContext(std::make_shared<DeveloperKeys>());
     installTexts(rt);
     installSocialIds(rt);
     registerMenusComponents(rt.registry);

@@ -2,7 +2,8 @@
 # Pictures of fixed moments of the game, each in landscape (1280x720) and
 # portrait (720x1280): the home screen and every page and panel, the other
 # menu scenes, a run at 5, 20 and 60 seconds (the autopilot riding), a
-# crash, the continue offer, the pause and mission panels and the results.
+# train's roof and a rocket ride, a crash, the continue offer, the pause
+# and mission panels and the results.
 # Every moment starts from a fresh profile, at a fixed date and seed, so two
 # runs give the same pictures.
 #
@@ -52,13 +53,14 @@ shot() {
     done
 }
 
-# ride NAME SECONDS: the autopilot's run after that long.
+# ride NAME FRAMES [SEED]: the autopilot's run after that many frames (60 a
+# second), on the course of SEED (default: the gallery's).
 ride() {
-    local name=$1 frames=$(( $2 * 60 )) size orient wh
+    local name=$1 frames=$2 seed=${3:-$SEED} size orient wh
     for size in "${SIZES[@]}"; do
         orient=${size% *}; wh=${size#* }
         rm -f "$WORK"/profile.db*
-        if ! "$BIN" --bot --scene 1 --size "$wh" --seed "$SEED" --profile "$WORK/profile.db" --frames "$frames" \
+        if ! "$BIN" --bot --scene 1 --size "$wh" --seed "$seed" --profile "$WORK/profile.db" --frames "$frames" \
                 --screenshot "$OUT/$name-$orient.png" > "$WORK/log" 2>&1; then
             echo "gallery: $name ($orient) failed:" >&2; cat "$WORK/log" >&2; failed=1
         fi
@@ -74,6 +76,10 @@ shot options 'tap mainmenu/downer/ops
 seconds 1'
 shot shop-page 'tap mainmenu/downer/daily
 seconds 1'
+shot shop-boosters 'tap mainmenu/downer/daily
+seconds 1
+tap shop/card/downbar/boost
+seconds 1'
 shot daily-gifts 'tap mainmenu/right/gift
 seconds 1'
 shot daily-days 'tap mainmenu/right/gift
@@ -82,8 +88,16 @@ tap dailyreward/card/downbar/days
 seconds 1'
 shot achievements 'tap mainmenu/right/arch
 seconds 1'
+shot service-achievements 'tap mainmenu/right/arch
+seconds 1
+tap anchiements/card/gamecenter
+seconds 1'
 shot leaderboard 'tap mainmenu/right/lb
 until board count >= 1 within 600
+seconds 1'
+shot topgames 'tap mainmenu/menu
+seconds 4
+tap classic/mainmenu/ups/lead
 seconds 1'
 shot classic-launch 'tap mainmenu/menu
 seconds 1'
@@ -111,9 +125,13 @@ tap mission/items/btns/play
 seconds 1
 tap onfree/ps
 seconds 1'
-ride run-05s 5
-ride run-20s 20
-ride run-60s 60
+ride run-05s 300
+ride run-20s 1200
+ride run-60s 3600
+# On seed 3 the autopilot climbs onto a train at frame 118 and rides its roof
+# until 175, and rides a rocket from frame 8545 to 8929.
+ride roof 150 3
+ride rocket 8700 3
 shot run-start 'load 1
 seconds 0.5'
 shot crash 'load 1

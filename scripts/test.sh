@@ -14,11 +14,11 @@ jobs=$(nproc)
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # Both test builds: line tables only (enough for a stack trace or a
 # debugger's line; full debug info made compiling a third slower), the lld
-# linker when it is there, and the tests' own code built quickly
-# (tests/CMakeLists.txt).
-# Each test executable's files compiled in batches, and its tests run in a
-# few processes rather than one process per test (tests/CMakeLists.txt).
-fast_build=(-DLR_TEST_PCH=ON -DLR_TEST_UNITY=ON "-DLR_TEST_SHARDS=$((jobs < 2 ? 4 : 2 * jobs))")
+# linker when it is there, each test executable's files compiled in batches
+# and its tests run in a few processes rather than one process per test, and
+# the tests' own code at -O0: it runs little, and batched files gain nothing
+# from precompiled headers (tests/CMakeLists.txt).
+fast_build=(-DLR_TEST_UNITY=ON -DLR_TEST_CODE_OPT=-O0 "-DLR_TEST_SHARDS=$((jobs < 2 ? 4 : 2 * jobs))")
 if command -v ld.lld >/dev/null; then fast_build+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld); fi
 # run DIR [CMAKE ARGS...] [-- CTEST ARGS...]
 run() {
@@ -32,7 +32,7 @@ run() {
 }
 echo "== tests"
 run "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  -DLR_TEST_CODE_OPT=-Og "${fast_build[@]}" -DLR_FUZZ=OFF
+  "${fast_build[@]}" -DLR_FUZZ=OFF
 echo "== tests under ASan and UBSan"
 # Two long tests only repeat, for minutes under the sanitizers, code that the
 # other tests run there too (the autopilot winning each of the forty missions,
@@ -51,7 +51,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # builds the game's files one by one, as a player's build does).
 GTEST_FILTER="-$sanitize_skip:$drawn" ASAN_OPTIONS=detect_leaks=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DLR_TEST_CODE_OPT=-O0 "${fast_build[@]}" -DCMAKE_UNITY_BUILD=ON -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
+    "${fast_build[@]}" -DCMAKE_UNITY_BUILD=ON -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF
 (cd "$root/build/sanitize" && GTEST_FILTER="$drawn:-$sanitize_skip" ASAN_OPTIONS=detect_leaks=0 \
   ctest --output-on-failure -j "$jobs")
 # With the generator a newcomer gets (no -G): only the libFuzzer targets are

@@ -77,10 +77,11 @@ lr_add_fuzz(document engine/data/document.cpp ${fuzz_base})
 lr_add_fuzz(blocks game/world/block_grid.cpp engine/data/document.cpp ${fuzz_base})
 lr_add_fuzz(sound frontend/sound_synth.cpp engine/data/document.cpp ${fuzz_base})
 lr_add_fuzz(script app/script/script_parser.cpp app/script/script_command.cpp game/core/class_values.cpp
-  game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
-lr_add_fuzz(recording app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp ${fuzz_base})
+  game/core/profile_keys.cpp engine/time/clock.cpp engine/input/input_state.cpp ${fuzz_base})
+lr_add_fuzz(recording app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp
+  engine/input/input_state.cpp ${fuzz_base})
 lr_add_fuzz(submission server/submission.cpp app/playtest/recording.cpp game/core/profile_keys.cpp engine/time/clock.cpp
-  ${fuzz_base})
+  engine/input/input_state.cpp ${fuzz_base})
 lr_add_fuzz(looks frontend/look_palette.cpp engine/data/document.cpp ${fuzz_base})
 # A sprite's text is checked against the fonts (none are open here), so the
 # font chain with its kerning, SDL_ttf and HarfBuzz come along.

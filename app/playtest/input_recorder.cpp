@@ -9,9 +9,6 @@
 namespace app::playtest {
 namespace {
 
-constexpr eng::Key kKeys[] = {eng::Key::A,      eng::Key::D,     eng::Key::W,    eng::Key::S,
-                              eng::Key::Escape, eng::Key::Space, eng::Key::Enter};
-
 std::int64_t calendarOffset(const eng::Runtime& rt) {
     return rt.clock.localNow().toSeconds() - static_cast<std::int64_t>(std::floor(rt.clock.realTime()));
 }
@@ -132,10 +129,16 @@ void InputRecorder::beforeFrame(eng::Runtime& rt) {
         e.scene = rt.pendingScene();
         emit(e);
     }
-    for (eng::Key k : kKeys) {
+    for (int i = 0; i < static_cast<int>(eng::Key::Count); ++i) {
+        const auto k = static_cast<eng::Key>(i);
         if (!in.keyDown(k)) continue;
         RecordedEvent e = event(EventKind::Key);
         e.key = k;
+        emit(e);
+    }
+    if (in.wheel() != 0) {
+        RecordedEvent e = event(EventKind::Wheel);
+        e.notches = in.wheel();
         emit(e);
     }
     recordTouches(in);

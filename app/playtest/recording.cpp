@@ -16,16 +16,6 @@
 namespace app::playtest {
 namespace {
 
-constexpr std::array<std::pair<eng::Key, const char*>, 7> kKeyNames{{
-    {eng::Key::A, "A"},
-    {eng::Key::D, "D"},
-    {eng::Key::W, "W"},
-    {eng::Key::S, "S"},
-    {eng::Key::Escape, "ESCAPE"},
-    {eng::Key::Space, "SPACE"},
-    {eng::Key::Enter, "ENTER"},
-}};
-
 // Nine significant digits bring every float back exactly.
 std::string number(float v) {
     char buf[32];
@@ -126,6 +116,7 @@ private:
     const std::string& name_;
     Recording& out_;
     int line_ = 0;
+    int version_ = 0;
     bool magicSeen_ = false, seedSeen_ = false, sceneSeen_ = false, eventsStarted_ = false, endSeen_ = false;
 };
 
@@ -142,9 +133,11 @@ bool Reader::line(std::string_view text, std::string& error) {
             return fail(error, "not a lanerider recording (the first line must be '" + expected + "')");
         int version = 0;
         if (!whole(w[2], 1, version)) return fail(error, "bad recording version '" + w[2] + "'");
-        if (version != kRecordingVersion)
-            return fail(error, "recording version " + w[2] + " (this game reads version " +
+        if (version < kOldestRecordingVersion || version > kRecordingVersion)
+            return fail(error, "recording version " + w[2] + " (this game reads versions " +
+                                   std::to_string(kOldestRecordingVersion) + " to " +
                                    std::to_string(kRecordingVersion) + ")");
+        version_ = version;
         magicSeen_ = true;
         return true;
     }
@@ -167,6 +160,9 @@ bool Reader::header(const Words& w, std::string& error) {
             return fail(error, "usage: screen WIDTH HEIGHT");
     } else if (w[0] == "clock") {
         return clock(w, 1, h.clock, error);
+    } else if (w[0] == "devkeys" && version_ >= 2) {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail(error, "usage: devkeys on|off");
+        h.devKeys = w[1] == "on";
     } else if (w[0] == "profile") {
         ProfileValue v;
         if (!profile(w, 1, v, error)) return false;
@@ -222,10 +218,14 @@ bool Reader::event(const Words& w, std::string& error) {
     const std::string& what = w[2];
     if (what == "key") {
         e.kind = EventKind::Key;
-        if (w.size() != 4 || !keyFromName(w[3], e.key)) return fail(error, "usage: frame N key A|D|W|S|ESCAPE|SPACE|ENTER");
+        if (w.size() != 4 || !eng::keyFromName(w[3], e.key))
+            return fail(error, std::string("usage: frame N key KEY (") + eng::keyNames() + ")");
     } else if (what == "touch") {
         if (w.size() < 4) return fail(error, "usage: frame N touch begin|move|end|cancel ID ...");
         if (!touch(w, e, error)) return false;
+    } else if (what == "wheel" && version_ >= 2) {
+        e.kind = EventKind::Wheel;
+        if (w.size() != 4 || !decimal(w[3], e.notches)) return fail(error, "usage: frame N wheel NOTCHES");
     } else if (what == "focus") {
         e.kind = EventKind::Focus;
         if (w.size() != 4 || (w[3] != "lost" && w[3] != "gained")) return fail(error, "usage: frame N focus lost|gained");
@@ -280,24 +280,13 @@ bool Reader::finish(std::string& error) const {
 
 }  // namespace
 
-const char* keyName(eng::Key k) {
-    for (const auto& [key, name] : kKeyNames)
-        if (key == k) return name;
-    return "?";
-}
-
-bool keyFromName(std::string_view name, eng::Key& out) {
-    for (const auto& [key, n] : kKeyNames)
-        if (name == n) return out = key, true;
-    return false;
-}
-
 void writeHeader(std::ostream& out, const RecordingHeader& h) {
     out << kRecordingMagic << ' ' << kRecordingVersion << '\n'
         << "seed " << h.seed << '\n'
         << "scene " << h.scene << '\n'
         << "screen " << h.width << ' ' << h.height << '\n'
-        << "clock " << clockText(h.clock) << '\n';
+        << "clock " << clockText(h.clock) << '\n'
+        << "devkeys " << (h.devKeys ? "on" : "off") << '\n';
     for (const ProfileValue& v : h.profile) {
         writeProfile(out, v);
         out << '\n';
@@ -307,7 +296,7 @@ void writeHeader(std::ostream& out, const RecordingHeader& h) {
 void writeEvent(std::ostream& out, const RecordedEvent& e) {
     out << "frame " << e.frame << ' ';
     switch (e.kind) {
-        case EventKind::Key: out << "key " << keyName(e.key); break;
+        case EventKind::Key: out << "key " << eng::keyName(e.key); break;
         case EventKind::TouchBegin: out << "touch begin " << e.touchId << ' ' << number(e.at.x) << ' ' << number(e.at.y); break;
         case EventKind::TouchMove: out << "touch move " << e.touchId << ' ' << number(e.at.x) << ' ' << number(e.at.y); break;
         case EventKind::TouchEnd: out << "touch end " << e.touchId << ' ' << number(e.at.x) << ' ' << number(e.at.y); break;
@@ -317,6 +306,7 @@ void writeEvent(std::ostream& out, const RecordedEvent& e) {
         case EventKind::Load: out << "load " << e.scene; break;
         case EventKind::Profile: writeProfile(out, e.profile); break;
         case EventKind::Clock: out << "clock " << clockText(e.clock); break;
+        case EventKind::Wheel: out << "wheel " << number(e.notches); break;
     }
     out << '\n';
 }

@@ -16,7 +16,10 @@
 
 namespace app::playtest {
 
-inline constexpr int kRecordingVersion = 1;
+// Version 2 adds the "devkeys" line and the wheel; a version 1 recording
+// reads as made without the testers' keys.
+inline constexpr int kRecordingVersion = 2;
+inline constexpr int kOldestRecordingVersion = 1;
 inline constexpr std::string_view kRecordingMagic = "lanerider recording";
 // The longest session a recording may hold: ten hours of frames. A replay
 // of more would never end for whoever waits on it.
@@ -30,7 +33,7 @@ struct ProfileValue {
     friend bool operator==(const ProfileValue&, const ProfileValue&) = default;
 };
 
-enum class EventKind { Key, TouchBegin, TouchMove, TouchEnd, TouchCancel, Focus, Screen, Load, Profile, Clock };
+enum class EventKind { Key, TouchBegin, TouchMove, TouchEnd, TouchCancel, Focus, Screen, Load, Profile, Clock, Wheel };
 
 // One event, fed before the frame it belongs to (frames count from 1, the
 // first frame of the session).
@@ -40,6 +43,7 @@ struct RecordedEvent {
     eng::Key key = eng::Key::A;  // Key
     int touchId = 0;             // Touch*
     eng::Vec2 at{};              // TouchBegin, TouchMove, TouchEnd
+    float notches = 0;           // Wheel
     bool focused = true;         // Focus
     int width = 0, height = 0;   // Screen
     int scene = 0;               // Load: a scene asked for from outside the game
@@ -53,6 +57,7 @@ struct RecordingHeader {
     int scene = 0;
     int width = 1280, height = 720;
     std::int64_t clock = 0;  // the calendar at the start (LocalDateTime::toSeconds)
+    bool devKeys = false;    // the session had the testers' keys on
     std::vector<ProfileValue> profile;  // every key the game keeps, as found
 };
 
@@ -69,8 +74,5 @@ void writeEnd(std::ostream& out, const RunOutcome& o);
 // Reads a whole recording; false with "NAME:LINE: what is wrong".
 bool parseRecording(std::string_view text, const std::string& name, Recording& out, std::string& error);
 bool readRecordingFile(const std::string& path, Recording& out, std::string& error);
-
-const char* keyName(eng::Key k);
-bool keyFromName(std::string_view name, eng::Key& out);
 
 }  // namespace app::playtest

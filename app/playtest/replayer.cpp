@@ -28,6 +28,7 @@ void EventFeeder::beforeFrame(eng::Runtime& rt) {
                 else rt.store().setInt(e.profile.key, e.profile.number);
                 break;
             case EventKind::Clock: rt.clock.setLocalNow(eng::LocalDateTime::fromSeconds(e.clock)); break;
+            case EventKind::Wheel: rt.input.turnWheel(e.notches); break;
         }
     }
 }
@@ -69,6 +70,7 @@ ReplayResult replay(const Recording& r, const std::string& dataDir, std::ostream
     sc.seed = r.header.seed;
     sc.store = &store;
     sc.firstScene = r.header.scene;
+    sc.devKeys = r.header.devKeys;
     auto session = Session::create(sc, result.error);
     if (!session) return result;
     result.started = true;

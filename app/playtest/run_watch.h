@@ -22,7 +22,7 @@ struct RunOutcome {
 // On the main camera: counts the crashes reported to it. One crash may be
 // reported twice (the forward probe and the volume in the same frame); a new
 // one counts only after the rider rode again.
-class CrashListener : public eng::ComponentOf<CrashListener> {
+class CrashListener final : public eng::ComponentOf<CrashListener> {
 public:
     static constexpr const char* kClassName = "PlaytestCrashListener";
     static void describe(eng::ClassBuilder<CrashListener>& b);

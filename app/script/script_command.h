@@ -43,6 +43,7 @@ enum class SwipeDirection { Left, Right, Up, Down };
 struct RunFrames { long long frames = 0; };
 struct RunSeconds { double seconds = 0; };
 struct PressKey { eng::Key key = eng::Key::A; };
+struct TurnWheel { float notches = 0; };
 struct TouchEvent {
     TouchKind kind = TouchKind::Begin;
     eng::Vec2 at;
@@ -80,8 +81,9 @@ struct Until {
 };
 struct Echo { std::string text; };
 
-using Action = std::variant<RunFrames, RunSeconds, PressKey, TouchEvent, Swipe, Tap, LoadScene, SetScreen, SetFocus,
-                            SetVideoEnding, SocialCommand, AnswerStore, SetClock, ProfileSet, ProfileGet, Print, Expect, Until, Echo>;
+using Action = std::variant<RunFrames, RunSeconds, PressKey, TurnWheel, TouchEvent, Swipe, Tap, LoadScene, SetScreen,
+                            SetFocus, SetVideoEnding, SocialCommand, AnswerStore, SetClock, ProfileSet, ProfileGet,
+                            Print, Expect, Until, Echo>;
 
 struct ScriptLine {
     int line = 0;

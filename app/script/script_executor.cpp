@@ -91,6 +91,11 @@ int ScriptExecutor::operator()(const PressKey& a) {
     return frame();
 }
 
+int ScriptExecutor::operator()(const TurnWheel& a) {
+    rt_.input.turnWheel(a.notches);
+    return frame();
+}
+
 int ScriptExecutor::operator()(const TouchEvent& a) {
     switch (a.kind) {
         case TouchKind::Begin: rt_.input.touchBegin(kTouchId, a.at); break;

@@ -28,6 +28,7 @@ public:
     int operator()(const RunFrames& a);
     int operator()(const RunSeconds& a);
     int operator()(const PressKey& a);
+    int operator()(const TurnWheel& a);
     int operator()(const TouchEvent& a);
     int operator()(const Swipe& a);
     int operator()(const Tap& a);

@@ -40,7 +40,7 @@ private:
         const char* usage;
         Parser parse;
     };
-    static const std::array<CommandInfo, 18>& commands();
+    static const std::array<CommandInfo, 19>& commands();
 
     std::size_t args() const { return tokens_.size() - 1; }
     const std::string& arg(std::size_t i) const { return tokens_[i + 1].text; }
@@ -67,6 +67,7 @@ private:
     bool parseFrames(Action& out);
     bool parseSeconds(Action& out);
     bool parseKey(Action& out);
+    bool parseWheel(Action& out);
     bool parseTouch(Action& out);
     bool parseSwipe(Action& out);
     bool parseTap(Action& out);
@@ -90,11 +91,12 @@ private:
     std::string error_;
 };
 
-const std::array<LineReader::CommandInfo, 18>& LineReader::commands() {
-    static const std::array<CommandInfo, 18> table = {{
+const std::array<LineReader::CommandInfo, 19>& LineReader::commands() {
+    static const std::array<CommandInfo, 19> table = {{
         {"frames", "frames N", &LineReader::parseFrames},
         {"seconds", "seconds S", &LineReader::parseSeconds},
-        {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER", &LineReader::parseKey},
+        {"key", "key A|D|W|S|ESCAPE|SPACE|ENTER|T", &LineReader::parseKey},
+        {"wheel", "wheel N", &LineReader::parseWheel},
         {"touch", "touch begin|move|end X Y, or touch cancel", &LineReader::parseTouch},
         {"swipe", "swipe left|right|up|down", &LineReader::parseSwipe},
         {"tap", "tap PATH", &LineReader::parseTap},
@@ -279,19 +281,24 @@ bool LineReader::parseSeconds(Action& out) {
 }
 
 bool LineReader::parseKey(Action& out) {
-    static const std::array<std::pair<const char*, eng::Key>, 7> keys = {{
-        {"A", eng::Key::A}, {"D", eng::Key::D}, {"W", eng::Key::W}, {"S", eng::Key::S},
-        {"ESCAPE", eng::Key::Escape}, {"SPACE", eng::Key::Space}, {"ENTER", eng::Key::Enter},
-    }};
     if (args() != 1) return usage();
     std::string upper = arg(0);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const auto& [name, key] : keys)
-        if (upper == name) {
-            out = PressKey{key};
-            return true;
-        }
-    return fail("unknown key '" + arg(0) + "' (A, D, W, S, ESCAPE, SPACE, ENTER)");
+    eng::Key key;
+    if (eng::keyFromName(upper, key)) {
+        out = PressKey{key};
+        return true;
+    }
+    return fail("unknown key '" + arg(0) + "' (" + eng::keyNames() + ")");
+}
+
+bool LineReader::parseWheel(Action& out) {
+    double n = 0;
+    if (args() != 1) return usage();
+    if (!number(arg(0), "notches", n)) return false;
+    if (n < -100 || n > 100) return fail("notches must be from -100 to 100, got '" + arg(0) + "'");
+    out = TurnWheel{static_cast<float>(n)};
+    return true;
 }
 
 bool LineReader::parseTouch(Action& out) {

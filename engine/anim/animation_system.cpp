@@ -10,7 +10,24 @@
 namespace eng {
 namespace fs = std::filesystem;
 
-AnimationSystem::AnimationSystem() { running_.reserve(256); }
+AnimationSystem::AnimationSystem() {
+    running_.reserve(256);
+    kept_.reserve(kKeptLists);
+}
+
+void AnimationSystem::keepLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues) {
+    if (kept_.size() >= kKeptLists || (targets.capacity() == 0 && entryValues.capacity() == 0)) return;
+    targets.clear();
+    entryValues.clear();
+    kept_.push_back({std::move(targets), std::move(entryValues)});
+}
+
+void AnimationSystem::reuseLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues) {
+    if (kept_.empty()) return;
+    targets = std::move(kept_.back().targets);
+    entryValues = std::move(kept_.back().entryValues);
+    kept_.pop_back();
+}
 
 AnimationSystem::~AnimationSystem() {
     for (Animator* a : running_) {

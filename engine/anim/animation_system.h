@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object_ref.h"
 #include "engine/data/document.h"
 
 namespace eng {
@@ -30,7 +31,19 @@ public:
     void step(float dt);  // the animation phase of a frame
     std::size_t runningCount() const;
 
+    // The lists a deleted animator bound its targets in, kept for the next one
+    // to bind: blocks bring and take animators all through a run, and a kept
+    // list keeps that off the heap.
+    void keepLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues);
+    void reuseLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues);
+
 private:
+    struct Lists {
+        std::vector<ObjRef> targets;
+        std::vector<float> entryValues;
+    };
+    static constexpr std::size_t kKeptLists = 1024;
+    std::vector<Lists> kept_;
     std::map<std::string, std::unique_ptr<AnimatorController>> controllers_;
     std::vector<Animator*> running_;  // null where one left during a step; closed up after it
     bool holes_ = false;

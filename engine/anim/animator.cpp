@@ -95,6 +95,7 @@ void noteMissingController(const GameObject& o, const std::string& path) {
 void Animator::describe(ClassBuilder<Animator>& b) {
     b.field("controller", &Animator::controller);
     b.field("speed", &Animator::speed);
+    b.field("restartOnEnable", &Animator::restartOnEnable);
     b.validate<&Animator::validateData>();
 }
 
@@ -105,6 +106,8 @@ Animator::~Animator() {
     if (system_) system_->remove(*this);
 }
 
+void Animator::onDestroy() { object().rt().animation.keepLists(targets_, entryValues_); }
+
 // ---- playing ----------------------------------------------------------------
 
 void Animator::bind() {
@@ -114,6 +117,8 @@ void Animator::bind() {
         if (!controller.empty()) noteMissingController(object(), controller);
         return;
     }
+    if (targets_.capacity() == 0 && entryValues_.capacity() == 0)
+        object().rt().animation.reuseLists(targets_, entryValues_);
     targets_.clear();
     for (const std::string& path : data_->targets) targets_.emplace_back(object().find(path));
     entryValues_.assign(static_cast<std::size_t>(data_->entrySlots), 0.0f);
@@ -265,9 +270,9 @@ void Animator::awake() {
 }
 
 void Animator::onEnable() {
-    // Coming back after a pause carries on where it was.
+    // Coming back after a pause carries on where it was, unless asked to start over.
     bind();
-    if (data_ && !state_) enter(data_->defaultState);
+    if (data_ && (!state_ || restartOnEnable)) enter(data_->defaultState);
     object().rt().animation.add(*this);
 }
 

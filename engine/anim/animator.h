@@ -20,7 +20,7 @@ struct AnimatorController;
 struct AnimState;
 struct AnimTrack;
 
-class Animator : public ComponentOf<Animator> {
+class Animator final : public ComponentOf<Animator> {
 public:
     static constexpr const char* kClassName = "Animator";
     static void describe(ClassBuilder<Animator>& b);
@@ -33,6 +33,9 @@ public:
     // Fields set in the scene.
     std::string controller;  // resource path of the controller ("rider/scooter")
     float speed = 1;
+    // Switched on again, start the first state afresh (a list's arrival
+    // that plays each time its page opens) instead of carrying on.
+    bool restartOnEnable = false;
 
     // Plays a state from its start and writes its first frame at once; an
     // unknown state is ignored. Its events from time 0 on fire in the
@@ -62,6 +65,7 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     bool validateData(Runtime& rt, std::string& error) const;
 
 private:

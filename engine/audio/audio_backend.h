@@ -2,7 +2,6 @@
 // Where sounds go. The frontend plays them through the sound device; headless
 // runs keep a silent backend that records the last clips for tests.
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,11 +33,11 @@ public:
     void stop(int voice) override;
     void setVolume(int voice, float volume) override;
     bool playing(int voice) const override;
-    const std::deque<std::string>& history() const { return history_; }  // last clips, newest last
+    const std::vector<std::string>& history() const { return history_; }  // last clips, newest last
     const std::vector<LoopingVoice>& loops() const { return loops_; }    // looping voices still sounding
 
 private:
-    std::deque<std::string> history_;
+    std::vector<std::string> history_;  // kept in place when full: a sound makes no allocation
     int nextVoice_ = 1;
     std::vector<LoopingVoice> loops_;
 };

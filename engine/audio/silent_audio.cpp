@@ -5,8 +5,13 @@
 namespace eng {
 
 int SilentAudio::play(const std::string& clip, float volume, bool loop) {
-    history_.push_back(clip);
-    if (history_.size() > kHistorySize) history_.pop_front();
+    if (history_.size() < kHistorySize) {
+        history_.push_back(clip);
+    } else {
+        // The oldest goes round to the end and takes the new name in its buffer.
+        std::rotate(history_.begin(), history_.begin() + 1, history_.end());
+        history_.back() = clip;
+    }
     const int voice = nextVoice_++;
     if (loop) loops_.push_back({voice, clip, volume});
     return voice;

@@ -15,6 +15,7 @@
 //
 // Handlers are bound at compile time; the table is indexed by the interned
 // message name, so a dispatch is an index and a null check.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ struct ClassInfo {
     // event names); returns false with a message when something is wrong.
     bool (*validate)(const Component&, Runtime&, std::string& error) = nullptr;
     bool hasUpdate = false;
+    // A field that refers to another object: a copy of the template points
+    // it at the copied object.
+    bool hasObjectFields = false;
 
     MessageHandler handler(Name n) const { return n.id() < table.size() ? table[n.id()] : nullptr; }
     const MessageInfo* message(Name n) const;
@@ -138,19 +142,13 @@ public:
 
     template <class F>
     ClassBuilder& field(std::string_view name, F T::*member) {
-        FieldInfo f;
-        f.name = std::string(name);
-        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-        if constexpr (requires { typename F::Target; }) {
-            using Target = typename F::Target;
-            f.kind = FieldKind::ComponentOnObject;
-            f.accepts = [](const GameObject& o) { return o.template get<Target>() != nullptr; };
-            f.requiredClass = Target::kClassName;
-        } else {
-            f.kind = detail::FieldKindOf<F>::value;
-        }
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return add<F>(name, [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); });
+    }
+    // A field kept in a part of the component, a member `part` whose type
+    // several classes share: the scene names it like any other field.
+    template <class P, class F>
+    ClassBuilder& field(std::string_view name, P T::*part, F P::*member) {
+        return add<F>(name, [part, member](Component& c) -> void* { return &((static_cast<T&>(c).*part).*member); });
     }
 
     template <auto M>
@@ -172,6 +170,23 @@ public:
     }
 
 private:
+    template <class F>
+    ClassBuilder& add(std::string_view name, std::function<void*(Component&)> address) {
+        FieldInfo f;
+        f.name = std::string(name);
+        f.address = std::move(address);
+        if constexpr (requires { typename F::Target; }) {
+            using Target = typename F::Target;
+            f.kind = FieldKind::ComponentOnObject;
+            f.accepts = [](const GameObject& o) { return o.template get<Target>() != nullptr; };
+            f.requiredClass = Target::kClassName;
+        } else {
+            f.kind = detail::FieldKindOf<F>::value;
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     ClassInfo& info_;
 };
 
@@ -184,6 +199,10 @@ const ClassInfo& classInfoOf() {
         if constexpr (detail::Describable<T>) T::describe(b);
         i.create = [] { return std::unique_ptr<Component>(new T()); };
         i.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        i.hasObjectFields = std::any_of(i.fields.begin(), i.fields.end(), [](const FieldInfo& f) {
+            return f.kind == FieldKind::Object || f.kind == FieldKind::ComponentOnObject ||
+                   f.kind == FieldKind::ObjectList;
+        });
         return i;
     }();
     return info;
@@ -194,6 +213,7 @@ template <class T>
 class ComponentOf : public Component {
 public:
     const ClassInfo& info() const override { return classInfoOf<T>(); }
+    static const ClassInfo& classRecord() { return classInfoOf<T>(); }
     std::unique_ptr<Component> clone() const override {
         return std::unique_ptr<Component>(new T(static_cast<const T&>(*this)));
     }

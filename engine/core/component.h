@@ -62,6 +62,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int updateIndex_ = -1;
+    int startIndex_ = -1;  // where it waits in the world's start queue while startQueued_
 };
 
 }  // namespace eng

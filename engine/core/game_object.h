@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -80,10 +81,18 @@ public:
     Vec3 worldDirection(Vec3 localDir) const { return worldMatrix().vector(localDir); }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The first component that is a T. A final class is found by its class
+    // record alone, which is what makes the hot paths' lookups cheap.
     template <class T>
     T* get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T>) {
+            const ClassInfo* info = &T::classRecord();
+            for (const auto& c : components_)
+                if (&c->classInfo() == info) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>

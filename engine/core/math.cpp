@@ -1,12 +1,50 @@
 #include "engine/core/math.h"
 
+#include <array>
+#include <cmath>
+
 namespace eng {
 
+namespace {
+
+constexpr float kRad = 3.14159265358979323846f / 180.0f;
+constexpr int kWholeDegrees = 360;  // the table holds -360..360
+
+struct CosSin {
+    float c, s;
+};
+
+// The cosine and sine of every whole degree in the table's range, worked
+// out as for any other angle: a spinning coin or a part turned by 90 or 180
+// costs a lookup, with the very same values.
+const std::array<CosSin, 2 * kWholeDegrees + 1>& wholeDegrees() {
+    static const auto table = [] {
+        std::array<CosSin, 2 * kWholeDegrees + 1> t{};
+        for (int d = -kWholeDegrees; d <= kWholeDegrees; ++d) {
+            const float a = static_cast<float>(d) * kRad;
+            t[static_cast<std::size_t>(d + kWholeDegrees)] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
+    return table;
+}
+
+CosSin cosSin(float degrees) {
+    if (degrees >= -kWholeDegrees && degrees <= kWholeDegrees) {
+        const int d = static_cast<int>(degrees);
+        // -0 keeps its own sine (-0), as the table's 0 would not.
+        if (static_cast<float>(d) == degrees && !(d == 0 && std::signbit(degrees)))
+            return wholeDegrees()[static_cast<std::size_t>(d + kWholeDegrees)];
+    }
+    return {std::cos(degrees * kRad), std::sin(degrees * kRad)};
+}
+
+}  // namespace
+
 Affine rotation(Vec3 e) {
-    constexpr float kRad = 3.14159265358979323846f / 180.0f;
-    const float cx = std::cos(e.x * kRad), sx = std::sin(e.x * kRad);
-    const float cy = std::cos(e.y * kRad), sy = std::sin(e.y * kRad);
-    const float cz = std::cos(e.z * kRad), sz = std::sin(e.z * kRad);
+    const auto [cx, sx] = cosSin(e.x);
+    const auto [cy, sy] = cosSin(e.y);
+    const auto [cz, sz] = cosSin(e.z);
     Affine rx{{1, 0, 0}, {0, cx, sx}, {0, -sx, cx}, {}};
     Affine ry{{cy, 0, -sy}, {0, 1, 0}, {sy, 0, cy}, {}};
     Affine rz{{cz, sz, 0}, {-sz, cz, 0}, {0, 0, 1}, {}};

@@ -33,7 +33,9 @@ class RecycledMemory {
     static_assert(Size >= sizeof(void*), "a kept block holds the link to the next one");
 
 public:
-    static constexpr std::size_t kKeptPerSize = 2048;
+    // Room for a whole scene's worth of one kind: the run scene's street
+    // alone is some 3,000 shapes, all deleted and made again by a reload.
+    static constexpr std::size_t kKeptPerSize = 8192;
 
     static void* take() {
         void* p = head_;

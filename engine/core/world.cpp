@@ -52,7 +52,7 @@ GameObject* World::allocate(std::string name, bool prototype, std::size_t childr
     }
     o->slot_ = slot;
     o->gen_ = slots_[slot].gen;
-    o->name_ = std::move(name);
+    o->name_.assign(name);  // into the kept buffer: a move would throw it away
     o->prototype_ = prototype;
     slots_[slot].object = o;
     if (!prototype) ++liveCount_;
@@ -139,16 +139,24 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool pro
 
 namespace {
 
-// Points references into the copied tree at the copies.
-ObjRef remapped(const ObjRef& ref, const std::vector<std::pair<const GameObject*, GameObject*>>& map) {
+using CloneIndex = std::vector<std::pair<const GameObject*, GameObject*>>;
+
+// Points references into the copied tree at the copies (`map` sorted by source).
+ObjRef remapped(const ObjRef& ref, const CloneIndex& map) {
     const GameObject* target = ref.get();
     if (!target) return ref;
-    for (const auto& [from, to] : map)
-        if (from == target) return ObjRef(to);
-    return ref;
+    const auto it = std::lower_bound(map.begin(), map.end(), target,
+                                     [](const auto& entry, const GameObject* t) { return entry.first < t; });
+    return it != map.end() && it->first == target ? ObjRef(it->second) : ref;
 }
 
-void remapFields(Component& c, const std::vector<std::pair<const GameObject*, GameObject*>>& map) {
+// Removes `o` from a list of children or roots; the last one goes without a search.
+void unlist(std::vector<GameObject*>& list, GameObject* o) {
+    if (!list.empty() && list.back() == o) list.pop_back();
+    else list.erase(std::remove(list.begin(), list.end(), o), list.end());
+}
+
+void remapFields(Component& c, const CloneIndex& map) {
     for (const FieldInfo& f : c.info().fields) {
         void* p = f.address(c);
         switch (f.kind) {
@@ -175,8 +183,17 @@ void remapFields(Component& c, const std::vector<std::pair<const GameObject*, Ga
 }  // namespace
 
 void World::remapClonedFields() {
+    // Most copied components (shapes, volumes) refer to no other object.
+    cloneIndex_.clear();
     for (auto& [from, to] : cloneMap_)
-        for (auto& c : to->components_) remapFields(*c, cloneMap_);
+        for (auto& c : to->components_)
+            if (c->classInfo().hasObjectFields) {
+                if (cloneIndex_.empty()) {
+                    cloneIndex_.assign(cloneMap_.begin(), cloneMap_.end());
+                    std::sort(cloneIndex_.begin(), cloneIndex_.end());
+                }
+                remapFields(*c, cloneIndex_);
+            }
 }
 
 GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
@@ -329,6 +346,7 @@ void World::attachComponent(GameObject& o, Component& c) {
 void World::queueStart(Component& c) {
     if (c.started_ || c.startQueued_) return;
     c.startQueued_ = true;
+    c.startIndex_ = static_cast<int>(pendingStart_.size());
     pendingStart_.push_back(&c);
 }
 
@@ -357,6 +375,8 @@ void World::runStarts() {
         c->start();
     }
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i)
+        if (Component* c = pendingStart_[i]) c->startIndex_ = static_cast<int>(i);
 }
 
 void World::runUpdates() {
@@ -399,18 +419,14 @@ void World::destroyNow(GameObject* o) {
     for (auto& c : o->components_) {
         if (c->awoken_) c->onDestroy();
         removeUpdater(*c);
-        for (Component*& p : pendingStart_)
-            if (p == c.get()) p = nullptr;
+        if (c->startQueued_) pendingStart_[static_cast<std::size_t>(c->startIndex_)] = nullptr;
         if (onComponentDestroyed) onComponentDestroyed(*c);
     }
-    if (o->parent_) {
-        auto& siblings = o->parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
-    } else {
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
-    }
-    for (GameObject*& q : destroyQueue_)
-        if (q == o) q = nullptr;
+    // Children go from the back, so their parent's list shrinks without a search.
+    unlist(o->parent_ ? o->parent_->children_ : roots_, o);
+    if (o->pendingDestroy_)
+        for (GameObject*& q : destroyQueue_)
+            if (q == o) q = nullptr;
     release(o);
 }
 

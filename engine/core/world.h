@@ -122,6 +122,7 @@ private:
     // Source -> copy of the tree being copied; filled and used up before any
     // hook runs, so a hook that copies again may reuse it.
     CloneMap cloneMap_;
+    CloneMap cloneIndex_;  // cloneMap_ sorted by source, when a copy has references to point
     // Deleted objects, emptied but with their buffers (component and child
     // lists, name, tag) kept: the next copies are made in them. Those with
     // room for many children (a block's root) are kept apart for the next
@@ -129,7 +130,7 @@ private:
     // be freed memory.
     std::vector<GameObject*> shells_;
     std::vector<GameObject*> roomyShells_;
-    static constexpr std::size_t kMaxShells = 4096;
+    static constexpr std::size_t kMaxShells = 8192;  // the run scene is some 3,600 objects
     static constexpr std::size_t kFewParts = 4;  // children or components: most objects have no more
 };
 

@@ -1,8 +1,46 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 namespace eng {
+namespace {
+
+constexpr std::array<std::pair<Key, const char*>, static_cast<std::size_t>(Key::Count)> kKeyNames{{
+    {Key::A, "A"},
+    {Key::D, "D"},
+    {Key::W, "W"},
+    {Key::S, "S"},
+    {Key::Escape, "ESCAPE"},
+    {Key::Space, "SPACE"},
+    {Key::Enter, "ENTER"},
+    {Key::T, "T"},
+}};
+
+}  // namespace
+
+const char* keyName(Key k) {
+    for (const auto& [key, name] : kKeyNames)
+        if (key == k) return name;
+    return "?";
+}
+
+bool keyFromName(std::string_view name, Key& out) {
+    for (const auto& [key, n] : kKeyNames)
+        if (name == n) return out = key, true;
+    return false;
+}
+
+const char* keyNames() {
+    static const std::string all = [] {
+        std::string s;
+        for (const auto& [key, name] : kKeyNames) s += (s.empty() ? "" : ", ") + std::string(name);
+        return s;
+    }();
+    return all.c_str();
+}
 
 Touch* InputState::findTouch(int id) {
     for (Touch& t : touches_)
@@ -40,6 +78,7 @@ void InputState::touchCancel(int id) {
 
 void InputState::endFrame() {
     keysDown_.reset();
+    wheel_ = 0;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -5,6 +5,7 @@
 // counted from the bottom of the screen.
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,7 +20,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key : std::uint8_t { A, D, W, S, Escape, Space, Enter, Count };
+// T is a tester's key: the game answers it only with its developer keys on.
+enum class Key : std::uint8_t { A, D, W, S, Escape, Space, Enter, T, Count };
+
+// The key's name in scripts and recordings ("A", "ESCAPE", ...), and back
+// (exact, upper case); false for a name that is no key.
+const char* keyName(Key k);
+bool keyFromName(std::string_view name, Key& out);
+// Every key's name, comma separated, for error messages.
+const char* keyNames();
 
 class InputState {
 public:
@@ -28,6 +37,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     bool keyDown(Key k) const { return keysDown_[static_cast<std::size_t>(k)]; }
+    // Mouse wheel notches turned this frame: positive away from the player (up).
+    float wheel() const { return wheel_; }
 
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -38,6 +49,7 @@ public:
 
     // Feeding input (frontend, scripts, replays).
     void pressKey(Key k) { keysDown_.set(static_cast<std::size_t>(k)); }
+    void turnWheel(float notches) { wheel_ += notches; }
     void touchBegin(int id, Vec2 p);
     void touchMove(int id, Vec2 p);
     void touchEnd(int id, Vec2 p);
@@ -51,6 +63,7 @@ private:
 
     std::vector<Touch> touches_;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
+    float wheel_ = 0;
     int width_ = 1280;
     int height_ = 720;
 };

@@ -32,7 +32,10 @@ Volume* PhysicsWorld::volumeOf(const ObjRef& o, std::uint32_t id) {
     GameObject* obj = o.get();
     if (!obj || !obj->activeInHierarchy()) return nullptr;
     for (const auto& c : obj->components())
-        if (auto* v = dynamic_cast<Volume*>(c.get()); v && v->physicsId == id && v->enabled()) return v;
+        if (&c->classInfo() == &Volume::classRecord()) {
+            auto* v = static_cast<Volume*>(c.get());
+            if (v->physicsId == id && v->enabled()) return v;
+        }
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ struct Aabb {
     }
 };
 
-class Volume : public ComponentOf<Volume> {
+class Volume final : public ComponentOf<Volume> {
 public:
     static constexpr const char* kClassName = "Volume";
     static void describe(ClassBuilder<Volume>& b);

@@ -1,5 +1,7 @@
 #include "engine/scene3d/shape.h"
 
+#include "engine/core/game_object.h"
+
 namespace eng {
 
 void Shape::describe(ClassBuilder<Shape>& b) {
@@ -33,6 +35,21 @@ void Camera::describe(ClassBuilder<Camera>& b) {
     b.field("background", &Camera::background);
     b.field("fogStart", &Camera::fogStart);
     b.field("fogEnd", &Camera::fogEnd);
+    b.field("portraitFov", &Camera::portraitFov);
+    b.field("portraitEye", &Camera::portraitEye);
+}
+
+float Camera::viewFov(int w, int h) const { return h > w && portraitFov > 0 ? portraitFov : fov; }
+
+Affine Camera::eye(const GameObject& self, int w, int h) const {
+    Affine m = self.worldMatrix();
+    if (h <= w) return m;
+    const auto unit = [](Vec3 v) {
+        const float n = v.length();
+        return n > 0 ? v * (1 / n) : v;
+    };
+    m.t = m.t + unit(m.cx) * portraitEye.x + unit(m.cy) * portraitEye.y + unit(m.cz) * portraitEye.z;
+    return m;
 }
 
 }  // namespace eng

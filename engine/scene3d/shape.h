@@ -10,7 +10,7 @@ namespace eng {
 
 enum class ShapeKind { Box, Cylinder, Sphere, Wedge, Quad };
 
-class Shape : public ComponentOf<Shape> {
+class Shape final : public ComponentOf<Shape> {
 public:
     static constexpr const char* kClassName = "Shape";
     static void describe(ClassBuilder<Shape>& b);
@@ -28,7 +28,7 @@ public:
 
 // The camera the frontend draws the scene through; the one on the object
 // tagged "MainCamera" is the main camera.
-class Camera : public ComponentOf<Camera> {
+class Camera final : public ComponentOf<Camera> {
 public:
     static constexpr const char* kClassName = "Camera";
     static void describe(ClassBuilder<Camera>& b);
@@ -39,6 +39,17 @@ public:
     Color background{0.55f, 0.75f, 0.95f, 1};
     float fogStart = 6000;
     float fogEnd = 18000;
+    // On a screen taller than wide (a phone held upright) the camera may see
+    // otherwise: `portraitFov` high (0: `fov`), from an eye moved by
+    // `portraitEye` along the camera's own axes (x ahead, y up, z right).
+    // Only the picture changes: the object stays where the scene puts it.
+    float portraitFov = 0;
+    Vec3 portraitEye{};
+
+    // The vertical view and the eye for a screen of w x h pixels; `self` is
+    // the camera's object.
+    float viewFov(int w, int h) const;
+    Affine eye(const GameObject& self, int w, int h) const;
 };
 
 }  // namespace eng

@@ -16,7 +16,7 @@ struct Rect {
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
 public:
     static constexpr const char* kClassName = "Canvas";
     static void describe(ClassBuilder<Canvas>& b);
@@ -33,7 +33,7 @@ public:
 // A UiRect field's portrait value is unset until the data gives one.
 inline constexpr float kUnsetUi = std::numeric_limits<float>::quiet_NaN();
 
-class UiRect : public ComponentOf<UiRect> {
+class UiRect final : public ComponentOf<UiRect> {
 public:
     static constexpr const char* kClassName = "UiRect";
     static void describe(ClassBuilder<UiRect>& b);
@@ -55,7 +55,7 @@ public:
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-class Image : public ComponentOf<Image> {
+class Image final : public ComponentOf<Image> {
 public:
     static constexpr const char* kClassName = "Image";
     static void describe(ClassBuilder<Image>& b);
@@ -67,7 +67,7 @@ public:
     bool validateData(Runtime& rt, std::string& error) const;
 };
 
-class Text : public ComponentOf<Text> {
+class Text final : public ComponentOf<Text> {
 public:
     static constexpr const char* kClassName = "Text";
     static void describe(ClassBuilder<Text>& b);
@@ -81,7 +81,7 @@ public:
 
 // A button sends its operation (with an optional argument) to its target when
 // pressed: a click or tap inside its rectangle, or `tap PATH` in a script.
-class Button : public ComponentOf<Button> {
+class Button final : public ComponentOf<Button> {
 public:
     static constexpr const char* kClassName = "Button";
     static void describe(ClassBuilder<Button>& b);

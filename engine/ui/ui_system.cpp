@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
+#include "engine/ui/scroll_list.h"
 
 namespace eng {
 namespace {
@@ -79,14 +80,35 @@ Frame childFrame(const Frame& parent, const GameObject& object) {
     return f;
 }
 
+// Where an object may draw and be pressed: the frames of the clipping
+// scrolling lists above it, cut down to what they share.
+struct Clip {
+    Rect rect{};
+    bool on = false;
+
+    bool contains(Vec2 p) const { return !on || rect.contains(p); }
+    Clip within(const Rect& r) const {
+        if (!on) return {r, true};
+        const float x0 = std::max(rect.x, r.x), y0 = std::max(rect.y, r.y);
+        const float x1 = std::min(rect.x + rect.w, r.x + r.w), y1 = std::min(rect.y + rect.h, r.y + r.h);
+        return {{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}, true};
+    }
+};
+
+const ScrollList* clippingList(const GameObject& o) {
+    const ScrollList* list = o.get<ScrollList>();
+    return list && list->enabled() && list->clip ? list : nullptr;
+}
+
 // Depth first below a canvas, parents before children; inactive subtrees and
 // nested canvases (drawn as screens of their own) are skipped.
 template <class Fn>
-void walk(const GameObject& object, const Frame& frame, Fn& fn) {
-    fn(object, frame);
+void walk(const GameObject& object, const Frame& frame, const Clip& clip, Fn& fn) {
+    fn(object, frame, clip);
+    const Clip inner = clippingList(object) ? clip.within(frame.screen()) : clip;
     for (const GameObject* child : object.children()) {
         if (!child->activeInHierarchy() || child->get<Canvas>()) continue;
-        walk(*child, childFrame(frame, *child), fn);
+        walk(*child, childFrame(frame, *child), inner, fn);
     }
 }
 
@@ -103,6 +125,7 @@ bool pressable(const Button* b) { return b && b->isActiveAndEnabled() && b->inte
 
 UiSystem::UiSystem() {
     canvases_.reserve(8);
+    listed_.reserve(8);
     starts_.reserve(8);
 }
 
@@ -132,11 +155,11 @@ void UiSystem::sortCanvases(const World& world) const {
 void UiSystem::layout(const World& world, int screenW, int screenH, std::vector<UiItem>& out) const {
     out.clear();
     sortCanvases(world);
-    auto add = [&out](const GameObject& o, const Frame& f) {
-        if (drawn(o)) out.push_back({const_cast<GameObject*>(&o), f.screen(), std::abs(f.scale.y)});
+    auto add = [&out](const GameObject& o, const Frame& f, const Clip& clip) {
+        if (drawn(o)) out.push_back({const_cast<GameObject*>(&o), f.screen(), std::abs(f.scale.y), clip.rect, clip.on});
     };
     for (const CanvasEntry& c : canvases_)
-        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), add);
+        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), Clip{}, add);
 }
 
 namespace {
@@ -159,18 +182,46 @@ Rect UiSystem::rectOf(const GameObject& object, int screenW, int screenH) const 
     return frameOf(object, screenW, screenH, f) ? f.screen() : Rect{};
 }
 
+float UiSystem::unitScale(const GameObject& object, int screenW, int screenH) const {
+    Frame f;
+    return frameOf(object, screenW, screenH, f) ? std::abs(f.scale.y) : 0;
+}
+
 Button* UiSystem::hitTest(const World& world, Vec2 point, int screenW, int screenH) const {
     sortCanvases(world);
     Button* top = nullptr;
     // Later in draw order is on top, so the last hit wins.
-    auto probe = [&top, point](const GameObject& o, const Frame& f) {
+    auto probe = [&top, point](const GameObject& o, const Frame& f, const Clip& clip) {
         Button* b = o.get<Button>();
-        if (pressable(b) && f.screen().contains(point)) top = b;
+        if (pressable(b) && clip.contains(point) && f.screen().contains(point)) top = b;
     };
     for (const CanvasEntry& c : canvases_)
-        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), probe);
+        walk(*c.object, canvasFrame(*c.object->get<Canvas>(), screenW, screenH), Clip{}, probe);
     return top;
 }
+
+namespace {
+
+// The topmost scrolling list whose shown frame holds the point, or nullptr.
+ScrollList* listAt(const std::vector<const GameObject*>& canvases, Vec2 point, int screenW, int screenH) {
+    ScrollList* top = nullptr;
+    auto probe = [&top, point](const GameObject& o, const Frame& f, const Clip& clip) {
+        ScrollList* l = o.get<ScrollList>();
+        if (l && l->enabled() && clip.contains(point) && f.screen().contains(point)) top = l;
+    };
+    for (const GameObject* c : canvases) walk(*c, canvasFrame(*c->get<Canvas>(), screenW, screenH), Clip{}, probe);
+    return top;
+}
+
+ScrollList* listOf(const ObjRef& o) {
+    GameObject* g = o.get();
+    return g ? g->get<ScrollList>() : nullptr;
+}
+
+// Screen pixels a finger moves before a press becomes a drag of the list.
+constexpr float kDragSlop = 12;
+
+}  // namespace
 
 UiSystem::TouchStart* UiSystem::findStart(int id) {
     for (TouchStart& s : starts_)
@@ -195,21 +246,52 @@ void UiSystem::handleTouches(const World& world, const InputState& input) {
     for (std::size_t i = 0; i < input.touches().size(); ++i) {
         const Touch t = input.touches()[i];
         if (t.phase == TouchPhase::Began) {
-            Button* under = hitTest(world, t.position, w, h);
-            const ObjRef button = under ? ObjRef(&under->object()) : ObjRef{};
-            if (TouchStart* s = findStart(t.id)) s->button = button;
-            else starts_.push_back({t.id, button});
+            touchBegan(world, t, w, h);
+        } else if (t.phase == TouchPhase::Moved) {
+            if (TouchStart* s = findStart(t.id)) touchMoved(*s, t, w, h);
         } else if (t.phase == TouchPhase::Ended) {
+            TouchStart* s = findStart(t.id);
+            if (s) touchMoved(*s, t, w, h);
+            const bool dragged = s && s->dragging;
+            if (ScrollList* l = s ? listOf(s->list) : nullptr) l->release();
             Button* under = hitTest(world, t.position, w, h);
-            const TouchStart* s = findStart(t.id);
             // No start seen: the touch began and ended within this frame, a tap.
             const GameObject* began = s ? s->button.get() : (under ? &under->object() : nullptr);
             forgetStart(t.id);
-            if (under && began == &under->object()) under->press();
+            if (under && !dragged && began == &under->object()) under->press();
         } else if (t.phase == TouchPhase::Canceled) {
+            if (TouchStart* s = findStart(t.id); s && listOf(s->list)) listOf(s->list)->release();
             forgetStart(t.id);
         }
     }
+}
+
+void UiSystem::touchBegan(const World& world, const Touch& t, int w, int h) {
+    Button* under = hitTest(world, t.position, w, h);  // sorts the canvases
+    listed_.clear();
+    for (const CanvasEntry& c : canvases_) listed_.push_back(c.object);
+    ScrollList* list = listAt(listed_, t.position, w, h);
+    TouchStart start{t.id,
+                     under ? ObjRef(&under->object()) : ObjRef{},
+                     list ? ObjRef(&list->object()) : ObjRef{},
+                     t.position,
+                     t.position.y,
+                     false};
+    if (TouchStart* s = findStart(t.id)) *s = start;
+    else starts_.push_back(start);
+}
+
+void UiSystem::touchMoved(TouchStart& s, const Touch& t, int w, int h) {
+    ScrollList* list = listOf(s.list);
+    if (!list) return;
+    if (!s.dragging && std::abs(t.position.y - s.from.y) < kDragSlop) return;
+    if (!s.dragging) {
+        s.dragging = true;  // a drag, not a press
+        s.lastY = s.from.y;
+    }
+    const float unit = unitScale(list->object(), w, h);
+    if (unit > 0 && t.position.y != s.lastY) list->dragBy((t.position.y - s.lastY) / unit);
+    s.lastY = t.position.y;
 }
 
 }  // namespace eng

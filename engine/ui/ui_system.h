@@ -11,11 +11,16 @@ namespace eng {
 
 class World;
 class InputState;
+struct Touch;
 
 struct UiItem {
     GameObject* object;
     Rect rect;     // on the screen
     float scale;   // canvas scale times the object's scale, for text sizes
+    // Where it may draw: the frame of the scrolling lists it lies in; a
+    // draw outside is cut off. clipped false: the whole screen.
+    Rect clip{};
+    bool clipped = false;
 };
 
 class UiSystem {
@@ -36,6 +41,9 @@ public:
 
     // Canvas scale for a screen: screen pixels per canvas unit.
     static float canvasScale(const Canvas& canvas, int screenW, int screenH);
+    // Screen pixels per unit of an object's own coordinates (a child's
+    // position counts in them); 0 when it is not under a canvas.
+    float unitScale(const GameObject& object, int screenW, int screenH) const;
 
 private:
     struct CanvasEntry {
@@ -46,16 +54,23 @@ private:
     struct TouchStart {
         int id;
         ObjRef button;  // the button's object under the touch where it began, or none
+        ObjRef list;    // the scrolling list under it, or none
+        Vec2 from;      // where it began
+        float lastY;    // where it was last frame
+        bool dragging;  // moved far enough to drag the list: it presses nothing
     };
 
     // Active, enabled canvases in draw order, into canvases_.
     void sortCanvases(const World& world) const;
     void collectCanvases(const GameObject& object, int& sequence) const;
     TouchStart* findStart(int id);
+    void touchBegan(const World& world, const Touch& t, int w, int h);
+    void touchMoved(TouchStart& s, const Touch& t, int w, int h);
     void forgetStart(int id);
 
     // Scratch kept between frames so steady play does not allocate.
     mutable std::vector<CanvasEntry> canvases_;
+    std::vector<const GameObject*> listed_;
     std::vector<TouchStart> starts_;
 };
 

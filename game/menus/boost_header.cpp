@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/runtime.h"
+#include "engine/ui/ui_elements.h"
 #include "game/core/grouped_number.h"
 #include "game/runflow/panels.h"
 
@@ -97,9 +98,18 @@ void BoostHeader::SetContents() {
     drawGold();
 }
 
+// Upright, the items stand further apart (their UiRects' pMove): the notice
+// follows the item it is about.
+float BoostHeader::portraitShift(int k) const {
+    if (rt().input.screenHeight() <= rt().input.screenWidth()) return 0;
+    const eng::GameObject* it = item(k < 0 || k >= kItems ? 0 : k);
+    const auto* rect = it ? it->get<eng::UiRect>() : nullptr;
+    return rect ? rect->portraitMove.y : 0;
+}
+
 void BoostHeader::ShowWarning(int k) {
     if (eng::GameObject* w = object().child("wrnng")) {
-        w->setLocalPosition({kWarnX, warningY(k), 0});
+        w->setLocalPosition({kWarnX, warningY(k) + portraitShift(k), 0});
         panels::show(w);
     }
     eng::send(object().parent(), "PlayEnough"_n);

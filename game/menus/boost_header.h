@@ -55,6 +55,7 @@ private:
     int levelOf(int item) const;
     int priceAt(int level) const;
     eng::GameObject* item(int i) const;
+    float portraitShift(int k) const;
     void BuyBox(int i);
     void SetItemContent(int i);
     void drawGold();

@@ -32,8 +32,6 @@ void UpMenuManager::describe(eng::ClassBuilder<UpMenuManager>& b) {
     b.field("arcbg", &UpMenuManager::arcbg);
     b.field("carrier", &UpMenuManager::carrier);
     b.field("appad", &UpMenuManager::appad);
-    b.field("wrnng", &UpMenuManager::wrnng);
-    b.field("wrnngState", &UpMenuManager::wrnngState);
     b.field("typeogft", &UpMenuManager::typeogft);
     b.message<&UpMenuManager::PressedButton>("PressedButton");
     b.message<&UpMenuManager::OpenMainMenu>("OpenMainMenu");
@@ -191,12 +189,6 @@ void UpMenuManager::ReturnedMain() {
     if (eng::GameObject* c = carrier.get())
         for (const auto& comp : c->components())
             if (comp->info().name == "CarrierManager") comp->setEnabled(false);
-}
-
-void UpMenuManager::CloseWrnng() {
-    if (wrnngState != 1) return;
-    wrnngState = 0;
-    if (panels::shown(wrnng.get())) panels::hide(wrnng.get());
 }
 
 // ---- carousel ---------------------------------------------------------------

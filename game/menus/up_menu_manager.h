@@ -44,8 +44,6 @@ public:
     eng::SpriteRef arcbg;                // the achievements backdrop on very tall screens
     eng::ObjRef carrier;                 // the character carrier
     eng::PrefabRef appad;                // the video controller, made on the first opening when set
-    eng::ObjRef wrnng;                   // the warning panel, found when first needed
-    int wrnngState = 0;                  // 1 while the warning panel is open
     int typeogft = 0;                    // kind of the last home video gift: 1 pizza, 0 coins
 
     // The screen class for an aspect (width / height); `current` when the
@@ -61,7 +59,9 @@ public:
     void UpdateAssets() { SetHaven(); }
     void SetHaven();
     void UpdateGolds();
-    void CloseWrnng();
+    // The home screen has no warning panel of its own any longer (Missions
+    // opens the mission map), so the closers' message finds nothing to close.
+    void CloseWrnng() {}
     void SetUiForRatio();
     void OpenSelectScene() { openRiders(); }
     void ReturnedMain();

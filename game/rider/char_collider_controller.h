@@ -18,7 +18,7 @@ namespace game {
 
 struct ClassValues;
 
-class CharColliderController : public eng::ComponentOf<CharColliderController> {
+class CharColliderController final : public eng::ComponentOf<CharColliderController> {
 public:
     static constexpr const char* kClassName = "CharColliderController";
     static void describe(eng::ClassBuilder<CharColliderController>& b);

@@ -16,7 +16,7 @@ namespace game {
 
 struct ClassValues;
 
-class ScooterController : public eng::ComponentOf<ScooterController> {
+class ScooterController final : public eng::ComponentOf<ScooterController> {
 public:
     static constexpr const char* kClassName = "ScooterController";
     static void describe(eng::ClassBuilder<ScooterController>& b);

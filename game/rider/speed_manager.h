@@ -9,7 +9,7 @@ namespace game {
 
 struct ClassValues;
 
-class SpeedManager : public eng::ComponentOf<SpeedManager> {
+class SpeedManager final : public eng::ComponentOf<SpeedManager> {
 public:
     static constexpr const char* kClassName = "SpeedManager";
     static void describe(eng::ClassBuilder<SpeedManager>& b);

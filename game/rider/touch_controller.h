@@ -10,7 +10,7 @@ namespace game {
 
 struct ClassValues;
 
-class TouchController : public eng::ComponentOf<TouchController> {
+class TouchController final : public eng::ComponentOf<TouchController> {
 public:
     static constexpr const char* kClassName = "TouchController";
     static void describe(eng::ClassBuilder<TouchController>& b);

@@ -43,7 +43,7 @@ void EndSceneHead::stage() {
     const eng::Rect r = rt().ui.rectOf(object(), w, h);
     if (r.w <= 0 || r.h <= 0) return;
     // The camera looks along its +x with +y up and +z to the right.
-    const float tanHalf = std::tan(lens->fov * 0.5f * kDegrees);
+    const float tanHalf = std::tan(lens->viewFov(w, h) * 0.5f * kDegrees);
     // The model stands on the rectangle's lower edge, in its middle.
     const float ndcX = 2 * (r.x + r.w / 2) / static_cast<float>(w) - 1;
     const float ndcY = 2 * (r.y + r.h * kFloor) / static_cast<float>(h) - 1;
@@ -53,7 +53,7 @@ void EndSceneHead::stage() {
     // carries the model in the world.
     eng::GameObject* stand = object().child("chr");
     if (!stand) return;
-    stand->setWorldPosition(camera->worldMatrix().point(ahead));
+    stand->setWorldPosition(lens->eye(*camera, w, h).point(ahead));
     const float height = r.h / static_cast<float>(h) * 2 * tanHalf * depth;
     const float s = fit > 0 ? height / (fit * kModelScale) : 1;
     stand->setLocalScale({s, s, s});

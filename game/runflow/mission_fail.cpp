@@ -8,13 +8,7 @@ namespace game {
 
 using namespace eng::literals;
 
-void MissionFail::describe(eng::ClassBuilder<MissionFail>& b) {
-    b.message<&MissionFail::SetStatics>("SetStatics");
-    b.message<&MissionFail::SceneCame>("SceneCame");
-    b.message<&MissionFail::CheckInterVideo>("CheckInterVideo");
-    b.message<&MissionFail::SceneClosing>("SceneClosing");
-    b.message<&MissionFail::GoneMe>("GoneMe");
-}
+void MissionFail::describe(eng::ClassBuilder<MissionFail>& b) { describeOutcomePanel(b); }
 
 void MissionFail::start() {
     // The continue offer may still be up behind the panel.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/class_info.h"
 #include "game/core/text_key.h"
 
 namespace eng {
@@ -42,5 +43,16 @@ public:
 private:
     int stat(std::size_t i) const { return i < stats.size() ? stats[i] : 0; }
 };
+
+// The messages both panels answer: the run's statistics, and their clips'
+// SceneCame (counting starts), CheckInterVideo, SceneClosing and GoneMe.
+template <class Panel>
+void describeOutcomePanel(eng::ClassBuilder<Panel>& b) {
+    b.template message<&Panel::SetStatics>("SetStatics");
+    b.template message<&Panel::SceneCame>("SceneCame");
+    b.template message<&Panel::CheckInterVideo>("CheckInterVideo");
+    b.template message<&Panel::SceneClosing>("SceneClosing");
+    b.template message<&Panel::GoneMe>("GoneMe");
+}
 
 }  // namespace game

@@ -8,13 +8,7 @@ namespace game {
 
 using namespace eng::literals;
 
-void MissionSuccess::describe(eng::ClassBuilder<MissionSuccess>& b) {
-    b.message<&MissionSuccess::SetStatics>("SetStatics");
-    b.message<&MissionSuccess::SceneCame>("SceneCame");
-    b.message<&MissionSuccess::CheckInterVideo>("CheckInterVideo");
-    b.message<&MissionSuccess::SceneClosing>("SceneClosing");
-    b.message<&MissionSuccess::GoneMe>("GoneMe");
-}
+void MissionSuccess::describe(eng::ClassBuilder<MissionSuccess>& b) { describeOutcomePanel(b); }
 
 void MissionSuccess::start() {
     static const TextKey* const kTexts[] = {&texts::kMissionSuccessCaption, &texts::kMissionScore, &texts::kMissionNext,

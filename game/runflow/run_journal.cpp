@@ -32,7 +32,9 @@ void RunJournal::update() {
 void RunJournal::write() {
     frames_ = 0;
     const ClassValues& v = rt().context<ClassValues>();
-    const std::string text = joinList({v.point, v.collect});
+    entry_[0] = v.point;
+    entry_[1] = v.collect;
+    const std::string text = joinList(entry_);
     if (text == written_ || v.collect < 0 || v.point < 0) return;
     rt().store().setString(kRunJournalKey, text);
     written_ = text;

@@ -18,6 +18,7 @@
 // when it changed: six small writes a minute at most.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/class_info.h"
 
@@ -43,6 +44,7 @@ private:
     void write();
 
     std::string written_;
+    std::vector<int> entry_ = {0, 0};  // score and coins, filled in place at every write
     bool stored_ = false;  // the run's end stored it: nothing more to journal
     bool wasRiding_ = false;
     int frames_ = 0;

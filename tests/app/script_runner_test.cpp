@@ -509,7 +509,8 @@ TEST_F(ScriptTest, BadLinesStopTheScriptBeforeAnythingRuns) {
 
 TEST_F(ScriptTest, EveryBadLineIsListed) {
     EXPECT_EQ(run("frames 1\nbogus\nframes 1\nkey Q\n"), 2);
-    EXPECT_EQ(err_.str(), "t.lrs:2: unknown command 'bogus'\nt.lrs:4: unknown key 'Q' (A, D, W, S, ESCAPE, SPACE, ENTER)\n");
+    EXPECT_EQ(err_.str(),
+              "t.lrs:2: unknown command 'bogus'\nt.lrs:4: unknown key 'Q' (A, D, W, S, ESCAPE, SPACE, ENTER, T)\n");
     EXPECT_EQ(frame(), 0u);
 }
 

@@ -129,6 +129,26 @@ TEST_F(EngineTest, ScenesReplaceAllButSurvivors) {
     EXPECT_NE(rt_.world.findRoot("other"), nullptr);
 }
 
+// A scene load deletes at once: objects still waiting for their first frame
+// leave the start queue with it, and those made after the load still start.
+TEST_F(EngineTest, ObjectsDeletedBeforeTheirFirstFrameNeverStart) {
+    eng::DataError err;
+    ASSERT_TRUE(rt_.boot(err)) << err.str();
+    ASSERT_TRUE(rt_.loadSceneNow(0, err)) << err.str();
+    rt_.step();
+    probed("early", "e");
+    probed("late", "l");
+    take();
+    ASSERT_TRUE(rt_.loadSceneNow(1, err)) << err.str();
+    EXPECT_THAT(take(), ElementsAre("thing:disable", "thing:destroy", "e:disable", "e:destroy", "l:disable",
+                                    "l:destroy", "thing:awake", "thing:enable"));
+    probed("fresh", "f");
+    take();
+    rt_.step();
+    EXPECT_THAT(take(), ElementsAre("thing:start", "f:start", "thing:update", "f:update"))
+        << "only what was made after the load starts";
+}
+
 TEST_F(EngineTest, PathsAndRelatives) {
     eng::GameObject* root = rt_.world.create("canvas");
     eng::GameObject* items = rt_.world.create("items", root);

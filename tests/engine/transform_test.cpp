@@ -1,6 +1,10 @@
 // Kept world transforms: whatever changes an object or one above it (its
 // position, turn, scale, parent, a copy placed under it), the world
 // transform read afterwards is the one its locals give now.
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -70,5 +74,31 @@ TEST_F(EngineTest, ACopyPlacedUnderAMovedParentIsWhereItsParentIsNow) {
     EXPECT_FLOAT_EQ(copiedPart->worldPosition().x, 200);
 }
 
+// Whole degrees are looked up rather than worked out: a replay must see the
+// same bits either way, -0 included, and a turn outside the table still works.
+TEST(Rotation, LooksUpTheSameBitsAsItWorksOut) {
+    constexpr float kRad = 3.14159265358979323846f / 180.0f;
+    const auto workedOut = [&](eng::Vec3 e) {
+        const float cx = std::cos(e.x * kRad), sx = std::sin(e.x * kRad);
+        const float cy = std::cos(e.y * kRad), sy = std::sin(e.y * kRad);
+        const float cz = std::cos(e.z * kRad), sz = std::sin(e.z * kRad);
+        const eng::Affine rx{{1, 0, 0}, {0, cx, sx}, {0, -sx, cx}, {}};
+        const eng::Affine ry{{cy, 0, -sy}, {0, 1, 0}, {sy, 0, cy}, {}};
+        const eng::Affine rz{{cz, sz, 0}, {-sz, cz, 0}, {0, 0, 1}, {}};
+        return ry * rx * rz;
+    };
+    const auto bits = [](eng::Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const float degrees[] = {-360, -271, -180, -90, -1, -0.0f, 0, 1, 7, 45, 90, 123, 180, 270, 359, 360, 361, 720, 12.5f, -0.25f};
+    for (float a : degrees)
+        for (eng::Vec3 e : {eng::Vec3{a, 0, 0}, eng::Vec3{0, a, 0}, eng::Vec3{0, 0, a}, eng::Vec3{a, 90, -a}}) {
+            const eng::Affine got = eng::rotation(e), want = workedOut(e);
+            EXPECT_EQ(bits(got.cx), bits(want.cx)) << e.x << "," << e.y << "," << e.z;
+            EXPECT_EQ(bits(got.cy), bits(want.cy)) << e.x << "," << e.y << "," << e.z;
+            EXPECT_EQ(bits(got.cz), bits(want.cz)) << e.x << "," << e.y << "," << e.z;
+        }
+}
 }  // namespace
 }  // namespace enginetest

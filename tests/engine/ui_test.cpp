@@ -9,6 +9,7 @@
 #include "engine/data/scene_builder.h"
 #include "engine/runtime.h"
 #include "engine/store/memory_store.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
 
@@ -328,6 +329,134 @@ TEST_F(UiTest, AButtonDeletedUnderAHeldTouchIsNotPressedByItsReplacement) {
     rt_.input.touchEnd(1, {640, 360});
     rt_.step();
     EXPECT_TRUE(calls(second).empty());
+}
+
+// A scrolling list in the middle of the 1280x720 screen: its frame is
+// 440..840 x 210..510, its content 900 tall (so it scrolls up to 600), with
+// a button at the content's top and one 750 below it, out of the frame.
+class ScrollListTest : public UiTest {
+protected:
+    ScrollListTest() {
+        GameObject* hud = canvas("hud");
+        view_ = rect(hud, "view", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {400, 300});
+        list_ = view_->add<eng::ScrollList>();
+        content_ = rect(view_, "content", {0, 1}, {1, 1}, {.5f, 1}, {0, 900});
+        list_->content = content_;
+        first_ = button(content_, "first", {0, -50});
+        late_ = button(content_, "late", {0, -750});
+        for (eng::Button* b : {first_, late_}) {
+            eng::UiRect* r = b->object().get<eng::UiRect>();
+            r->anchorMin = r->anchorMax = {.5f, 1};
+        }
+        rt_.step();
+    }
+    float at() const { return list_->position(); }
+    // A finger from `from` moved by `dy` pixels a frame, `moves` times, held
+    // still for `rest` frames, then lifted there.
+    void drag(Vec2 from, float dy, int moves, int rest = 0) {
+        rt_.input.touchBegin(1, from);
+        rt_.step();
+        for (int i = 1; i <= moves; ++i) {
+            rt_.input.touchMove(1, {from.x, from.y + dy * static_cast<float>(i)});
+            rt_.step();
+        }
+        for (int i = 0; i < rest; ++i) rt_.step();
+        rt_.input.touchEnd(1, {from.x, from.y + dy * static_cast<float>(moves)});
+        rt_.step();
+    }
+    void settle() {
+        for (int i = 0; i < 300; ++i) rt_.step();
+    }
+
+    GameObject* view_ = nullptr;
+    GameObject* content_ = nullptr;
+    eng::ScrollList* list_ = nullptr;
+    eng::Button* first_ = nullptr;
+    eng::Button* late_ = nullptr;
+};
+
+TEST_F(ScrollListTest, ADragScrollsTheListHeldAtBothEndsAndPressesNothing) {
+    EXPECT_FLOAT_EQ(list_->maxPosition(), 600);
+    drag({640, 460}, 100, 10);  // from the first button, a thousand pixels up
+    settle();
+    EXPECT_FLOAT_EQ(at(), 600) << "held at the end";
+    EXPECT_TRUE(calls(first_).empty()) << "a drag is not a press";
+    drag({640, 300}, -20, 12, 20);  // 240 back down, and a rest before lifting
+    settle();
+    EXPECT_NEAR(at(), 360, 0.5) << "a finger that rested does not fling";
+    drag({640, 300}, -20, 3);  // a flick of 60
+    settle();
+    EXPECT_LT(at(), 200) << "a flick glides on past the finger";
+    EXPECT_GE(at(), 0);
+    drag({640, 300}, -200, 10);
+    settle();
+    EXPECT_FLOAT_EQ(at(), 0);
+
+    // A finger that stays within a few pixels still presses.
+    rt_.input.touchBegin(1, {640, 460});
+    rt_.step();
+    rt_.input.touchMove(1, {640, 466});
+    rt_.step();
+    rt_.input.touchEnd(1, {640, 466});
+    rt_.step();
+    EXPECT_EQ(calls(first_).size(), 1u);
+    EXPECT_FLOAT_EQ(at(), 0);
+}
+
+TEST_F(ScrollListTest, WhatLiesOutsideTheFrameIsCutOffAndCannotBePressed) {
+    const Rect frame = rt_.ui.rectOf(*view_, 1280, 720);
+    const Vec2 lateAt{640, 510 - 750};  // below the frame
+    EXPECT_EQ(rt_.ui.hitTest(rt_.world, lateAt, 1280, 720), nullptr);
+    // Even where a button is under the frame's edge, only its shown part counts.
+    first_->object().setLocalPosition({0, 30, 0});  // half above the frame's top
+    EXPECT_EQ(rt_.ui.hitTest(rt_.world, {640, 530}, 1280, 720), nullptr);
+    EXPECT_EQ(rt_.ui.hitTest(rt_.world, {640, 500}, 1280, 720), first_);
+
+    std::vector<eng::UiItem> items;
+    rt_.ui.layout(rt_.world, 1280, 720, items);
+    ASSERT_EQ(items.size(), 2u);
+    for (const eng::UiItem& i : items) {
+        EXPECT_TRUE(i.clipped) << i.object->name();
+        expectRect(i.clip, frame, i.object->name());
+    }
+
+    list_->scrollTo(600);
+    EXPECT_EQ(rt_.ui.hitTest(rt_.world, {640, lateAt.y + 600}, 1280, 720), late_);
+    list_->clip = false;
+    rt_.ui.layout(rt_.world, 1280, 720, items);
+    EXPECT_FALSE(items[0].clipped) << "a list without clip draws its content whole";
+}
+
+TEST_F(ScrollListTest, APositionOutOfRangeGlidesBackAndWheelAndKeysMoveByAStep) {
+    content_->setLocalPosition({0, -1480, 0});  // put below the frame, as a page opening does
+    for (int i = 0; i < 10; ++i) rt_.step();
+    EXPECT_GT(at(), -1480);
+    EXPECT_LT(at(), -100) << "it glides, it does not jump";
+    settle();
+    EXPECT_FLOAT_EQ(at(), 0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        float to;
+    };
+    const std::vector<Case> cases = {
+        {"wheel down", [&] { rt_.input.turnWheel(-1); }, 200},
+        {"S", [&] { rt_.input.pressKey(eng::Key::S); }, 400},
+        {"two notches down", [&] { rt_.input.turnWheel(-2); }, 600},
+        {"past the end", [&] { rt_.input.pressKey(eng::Key::S); }, 600},
+        {"W", [&] { rt_.input.pressKey(eng::Key::W); }, 400},
+        {"wheel up, far", [&] { rt_.input.turnWheel(5); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.input();
+        settle();
+        EXPECT_NEAR(at(), c.to, 1) << c.what;
+    }
+    list_->keys = false;
+    rt_.input.pressKey(eng::Key::S);
+    settle();
+    EXPECT_NEAR(at(), 0, 1) << "keys off";
 }
 
 // Scene data: fields of every UI class, and the button checks.

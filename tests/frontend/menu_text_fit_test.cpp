@@ -30,6 +30,7 @@ struct Screen {
     int scene;
     std::function<void(eng::Runtime&)> reach;
     int captions = 4;  // at least this many shown
+    bool wide = true;  // checked on a wide screen too (else upright only)
 };
 
 void pressButton(eng::Runtime& rt, const std::string& path) {
@@ -52,6 +53,11 @@ protected:
         store.setInt("gold", 1234567);
         store.setInt("pizza", 98765);
         store.setInt("record", 4567890);
+        // Three runs on the leaderboard; the score notice was seen, so Ranks opens it.
+        store.setInt("scrwrnng", 1);
+        store.setString("lclbrds", "CgkIlrnd0rEQEAIQAQ\t4567890\t2026-03-09\tDRAGON BOY\n"
+                                   "CgkIlrnd0rEQEAIQAQ\t1234567\t2026-03-05\tNINJA GIRL\n"
+                                   "CgkIlrnd0rEQEAIQAQ\t900\t2026-03-01\tROBO\n");
         app::SessionConfig sc;
         sc.dataDir = fetest::gameData();
         sc.store = &store;
@@ -165,10 +171,36 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              frames(rt, 200);
              pressButton(rt, "classic/mainmenu/ups/daily");
          }},
+        // Laid out again upright; on a wide screen the leaderboard's own
+        // test checks them.
+        {"leaderboard", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/right/lb");
+         },
+         13, false},
+        {"the service's achievements", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/right/arch");
+             frames(rt, 40);
+             pressButton(rt, "home/anchiements/card/gamecenter");
+         },
+         21, false},
+        {"top games", 0,
+         [&](eng::Runtime& rt) {
+             homeReady(rt);
+             pressButton(rt, "home/mainmenu/menu");
+             frames(rt, 200);
+             pressButton(rt, "classic/mainmenu/ups/lead");
+         },
+         4, false},
     };
     for (const Screen& s : screens)
-        for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}})
+        for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            if (!s.wide && w > h) continue;
             for (int lan = 0; lan < 9; ++lan) EXPECT_GE(checkScreen(s, lan, w, h), s.captions) << s.name << " shows captions";
+        }
 }
 
 }  // namespace

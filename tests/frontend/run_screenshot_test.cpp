@@ -135,6 +135,19 @@ TEST_F(UprightRunScreenshotTest, TheRiderIsOnTheRoadUnderAWholeHud) {
     shoot("upright");
     expectSkyAndRoad("upright");
     expectRiderDrawn("upright");
+    // Upright the camera sees the three lanes whole across the screen, not
+    // a road wider than the picture behind a scooter that fills it, and the
+    // rider rides below the middle, with the road ahead above.
+    const eng::Vec3 rider = scooter()->worldPosition();
+    int xl = 0, xr = 0, y = 0, body = 0;
+    ASSERT_TRUE(project({rider.x, 0, -30}, xl, y));
+    ASSERT_TRUE(project({rider.x, 0, 30}, xr, y));
+    ASSERT_TRUE(project(rider + eng::Vec3{0, 14, 0}, y, body));
+    const int lane = (xr - xl) / 2;
+    EXPECT_GE(xl - lane / 2, 0) << "the left lane's outer edge is on the screen";
+    EXPECT_LE(xr + lane / 2, width_) << "the right lane's outer edge is on the screen";
+    EXPECT_GE(3 * lane, width_ / 2) << "the three lanes fill most of the width";
+    EXPECT_GT(body, height_ * 58 / 100) << "the rider rides low in the picture";
     for (const char* chip : {"hud/onfree/scr", "hud/onfree/gold"}) {
         const Rgb p = inside(chip, 0.55f, 0.85f);
         EXPECT_LT(p.r, 70) << chip << ": the counters' dark chip";

@@ -76,9 +76,10 @@ protected:
     bool project(eng::Vec3 world, int& x, int& y) {
         eng::GameObject* cam = rt().mainCamera();
         if (!cam) return false;
-        const eng::Vec3 p = cam->worldMatrix().inverse().point(world);
+        const eng::Camera* lens = cam->get<eng::Camera>();
+        const eng::Vec3 p = lens->eye(*cam, width_, height_).inverse().point(world);
         if (p.x <= 1) return false;
-        const float fov = cam->get<eng::Camera>()->fov * 3.14159265f / 180.0f;
+        const float fov = lens->viewFov(width_, height_) * 3.14159265f / 180.0f;
         const float scale = (height_ * 0.5f) / std::tan(fov * 0.5f);
         x = static_cast<int>(width_ * 0.5f + p.z / p.x * scale);
         y = static_cast<int>(height_ * 0.5f - p.y / p.x * scale);

@@ -273,7 +273,7 @@ TEST_F(ClassicMenu, TheAchievementsButtonsBadgeCountsTheLevelsWaiting) {
     EXPECT_TRUE(shown(part("mainmenu/ups/achmts/head/war")));
     pressClassic("mainmenu/ups/achmts");
     step(30);
-    pressClassic("achiements/card/list/0/head/tch");
+    pressClassic("achiements/card/view/list/0/head/tch");
     step(30);
     EXPECT_EQ(store.getInt("pizza"), 30);
     pressClassic("achiements/card/awex");

@@ -3,7 +3,8 @@
 // lies on the screen (upright the pages use their portrait layout,
 // docs/ui.md), so nothing the player must
 // read or press is cut off at an edge (but for the riders' icon bar, which
-// scrolls on a wide screen).
+// scrolls on a wide screen, and what a scrolling list hides until scrolled to).
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,17 @@ protected:
             if (!item.object->get<eng::Text>() && !item.object->get<eng::Button>()) continue;
             // On a wide screen the riders' icon bar is a strip that scrolls to the browsed rider.
             if (w > h && path.rfind("home/charselect/charbar/", 0) == 0) continue;
+            // In a scrolling list only the part inside its frame shows, and
+            // the rest is reached by scrolling: that part must be on the screen.
+            eng::Rect r = item.rect;
+            if (item.clipped) {
+                const float x0 = std::max(r.x, item.clip.x), y0 = std::max(r.y, item.clip.y);
+                const float x1 = std::min(r.x + r.w, item.clip.x + item.clip.w);
+                const float y1 = std::min(r.y + r.h, item.clip.y + item.clip.h);
+                if (x1 <= x0 || y1 <= y0) continue;
+                r = {x0, y0, x1 - x0, y1 - y0};
+            }
             ++checked;
-            const eng::Rect& r = item.rect;
             // Readable on a phone: the old shrunk portrait drew labels 10 pixels high.
             if (const auto* t = item.object->get<eng::Text>(); t && !t->text.empty()) {
                 EXPECT_GE(t->fontSize * item.scale, 12.0f) << c.name << " at " << w << "x" << h << ": " << path;

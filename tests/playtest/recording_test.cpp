@@ -39,10 +39,13 @@ TEST(Recording, EverythingWrittenReadsBackTheSame) {
     eng::LocalDateTime t;
     ASSERT_TRUE(eng::LocalDateTime::parse("2026-02-28 23:59:58", t));
     r.header.clock = t.toSeconds();
+    r.header.devKeys = true;
     r.header.profile = {{"gold", false, -12, ""}, {"wordofday", true, 0, "SAY \"HI\" \\ \n"}, {"statechars", true, 0, ""}};
 
     RecordedEvent key = ev(1, EventKind::Key);
     key.key = eng::Key::Escape;
+    RecordedEvent tester = ev(1, EventKind::Key);
+    tester.key = eng::Key::T;
     RecordedEvent begin = ev(2, EventKind::TouchBegin);
     begin.touchId = 3;
     begin.at = {640.1f, 0.000123f};  // floats must come back bit for bit
@@ -63,9 +66,11 @@ TEST(Recording, EverythingWrittenReadsBackTheSame) {
     load.scene = 4;
     RecordedEvent profile = ev(7, EventKind::Profile);
     profile.profile = {"worddate", true, 0, "01/03/2026"};
+    RecordedEvent wheel = ev(8, EventKind::Wheel);
+    wheel.notches = -2.5f;
     RecordedEvent clock = ev(9, EventKind::Clock);
     clock.clock = t.toSeconds() + 86400 * 400;
-    r.events = {key, begin, move, end, cancel, focus, screen, load, profile, clock};
+    r.events = {key, tester, begin, move, end, cancel, focus, screen, load, profile, wheel, clock};
     r.outcome = {9, 1234, 56, 8};
 
     Recording back;
@@ -76,6 +81,7 @@ TEST(Recording, EverythingWrittenReadsBackTheSame) {
     EXPECT_EQ(back.header.width, 800);
     EXPECT_EQ(back.header.height, 480);
     EXPECT_EQ(back.header.clock, r.header.clock);
+    EXPECT_TRUE(back.header.devKeys);
     EXPECT_EQ(back.header.profile, r.header.profile);
     EXPECT_EQ(back.events, r.events);
     EXPECT_EQ(back.outcome, r.outcome);
@@ -95,7 +101,11 @@ TEST(Recording, ADamagedFileIsRefusedNamingItsLine) {
     const std::vector<Case> cases = {
         {"", "r.lrrec: empty file"},
         {"lanerider replay 1\n", "r.lrrec:1: not a lanerider recording"},
-        {"lanerider recording 2\n", "r.lrrec:1: recording version 2 (this game reads version 1)"},
+        {"lanerider recording 3\n", "r.lrrec:1: recording version 3 (this game reads versions 1 to 2)"},
+        // The testers' keys came with version 2.
+        {head + "devkeys on\n", "r.lrrec:4: unknown line 'devkeys'"},
+        {head + "frame 2 wheel 1\n", "r.lrrec:4: unknown event 'wheel'"},
+        {"lanerider recording 2\nseed 7\nscene 1\ndevkeys yes\n", "r.lrrec:4: usage: devkeys on|off"},
         // Cut short while the session was still writing.
         {head + "frame 3 key A\n", "r.lrrec:4: the recording stops without its 'end' line"},
         {head + "frame 3 key Q\nend 4 point 0 collect 0 crash none\n", "r.lrrec:4: usage: frame N key"},
@@ -120,6 +130,20 @@ TEST(Recording, ADamagedFileIsRefusedNamingItsLine) {
         EXPECT_FALSE(app::playtest::parseRecording(c.text, "r.lrrec", r, error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nfor:\n" << c.text;
     }
+}
+
+// Recordings made before the testers' keys replay as sessions without them.
+TEST(Recording, AVersionOneRecordingReadsWithoutTheTestersKeys) {
+    Recording r;
+    std::string error;
+    ASSERT_TRUE(
+        app::playtest::parseRecording("lanerider recording 1\nseed 7\nscene 1\nframe 2 key ENTER\n"
+                                      "end 3 point 0 collect 0 crash none\n",
+                                      "r.lrrec", r, error))
+        << error;
+    EXPECT_FALSE(r.header.devKeys);
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].key, eng::Key::Enter);
 }
 
 TEST(Recording, AMissingFileIsAnError) {

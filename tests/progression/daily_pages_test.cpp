@@ -10,6 +10,7 @@
 #include "game/progression/daily/daily_pages_head.h"
 #include "game/rider/coin_effect.h"
 #include "tests/menus/home_fixture.h"
+#include "tests/progression/recording_store.h"
 
 namespace {
 
@@ -106,6 +107,47 @@ TEST_F(DailyPages, ACompleteWordOpensItsSlotOnceAndTheBadgeGoes) {
     EXPECT_TRUE(shown(ui("dailyreward/card/page1/d0/head/imge/ok")));
 }
 
+// The testers' key: with the developer keys on, T on the word page completes
+// the word in one write and the page shows it; without them, or anywhere
+// else, it does nothing.
+TEST_F(DailyPages, TheTestersKeyCompletesTheWordOnlyWithTheKeysOnAndOnTheWordPage) {
+    progtest::RecordingStore rec;
+    profile = &rec;
+    rec.setString("kvdlyrwrd", "1;0;0;0;0;0;0;100;");
+    auto pressT = [&] {
+        rec.reset();
+        rt().input.pressKey(eng::Key::T);
+        step();
+    };
+    openAt("2026-04-10 09:00:00");
+    openDaily();
+    pressT();
+    EXPECT_TRUE(rec.writes.empty()) << "the keys are off";
+    EXPECT_EQ(rec.getInt("useword"), 0);
+
+    session.reset();
+    devKeys = true;
+    openAt("2026-04-10 09:00:00");
+    pressT();
+    EXPECT_TRUE(rec.writes.empty()) << "on the main menu";
+    openDaily();
+    tap("dailyreward/card/downbar/days");
+    step(kSettleFrames);
+    pressT();
+    EXPECT_TRUE(rec.writes.empty()) << "on the calendar";
+    EXPECT_EQ(rec.getInt("useword"), 0);
+
+    tap("dailyreward/card/downbar/wrds");
+    step(kSettleFrames);
+    ASSERT_FALSE(shown(ui("dailyreward/card/page1/d0/head/click")));
+    pressT();
+    ASSERT_EQ(rec.writes.size(), 1u);
+    EXPECT_EQ(rec.writes[0].first, "useword");
+    EXPECT_EQ(rec.getInt("useword"), 5) << "SUPER has five letters";
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(orange(i)) << i;
+    EXPECT_TRUE(shown(ui("dailyreward/card/page1/d0/head/click"))) << "the word's slot opens";
+}
+
 // The big gift of each page (the word page's fifth slot, the calendar's
 // seventh day) pays pizza at once and bursts a gem from the slot, which goes
 // by itself.
@@ -196,19 +238,19 @@ TEST_F(AchievementsPage, ALevelReachedShowsOnTheButtonAndIsTakenOnce) {
 
     tap("mainmenu/right/arch");
     step(kSettleFrames);
-    EXPECT_EQ(text(ui("anchiements/card/list/1/head/imge/cap")), "Reach 5 Multiplier!");
-    EXPECT_EQ(text(ui("anchiements/card/list/1/bar/cnt")), "5 / 5");
-    EXPECT_TRUE(shown(ui("anchiements/card/list/1/head/gift/war")));
-    EXPECT_EQ(text(ui("anchiements/card/list/3/bar/cnt")), "0 / 10,000");
-    EXPECT_FALSE(ui("anchiements/card/list/3/head/tch")->get<eng::Button>()->interactable);
+    EXPECT_EQ(text(ui("anchiements/card/view/list/1/head/imge/cap")), "Reach 5 Multiplier!");
+    EXPECT_EQ(text(ui("anchiements/card/view/list/1/bar/cnt")), "5 / 5");
+    EXPECT_TRUE(shown(ui("anchiements/card/view/list/1/head/gift/war")));
+    EXPECT_EQ(text(ui("anchiements/card/view/list/3/bar/cnt")), "0 / 10,000");
+    EXPECT_FALSE(ui("anchiements/card/view/list/3/head/tch")->get<eng::Button>()->interactable);
 
-    tap("anchiements/card/list/1/head/tch");
+    tap("anchiements/card/view/list/1/head/tch");
     EXPECT_EQ(store.getInt("gold"), 100);
     EXPECT_EQ(store.getString("achvmt1"), "1;0;10;200;");
-    EXPECT_EQ(text(ui("anchiements/card/list/1/head/imge/cap")), "Reach 10 Multiplier!");
-    EXPECT_EQ(sprite(ui("anchiements/card/list/1/head/imge/levels/0")), "Achvmnts/ok/1");
-    EXPECT_EQ(sprite(ui("anchiements/card/list/1/head/imge/levels/1")), "Achvmnts/ok/0");
-    EXPECT_FALSE(ui("anchiements/card/list/1/head/tch")->get<eng::Button>()->interactable);
+    EXPECT_EQ(text(ui("anchiements/card/view/list/1/head/imge/cap")), "Reach 10 Multiplier!");
+    EXPECT_EQ(sprite(ui("anchiements/card/view/list/1/head/imge/levels/0")), "Achvmnts/ok/1");
+    EXPECT_EQ(sprite(ui("anchiements/card/view/list/1/head/imge/levels/1")), "Achvmnts/ok/0");
+    EXPECT_FALSE(ui("anchiements/card/view/list/1/head/tch")->get<eng::Button>()->interactable);
     EXPECT_EQ(text(ui("mainmenu/upper/uppi/gold/txt")), "100");
     EXPECT_EQ(countRoots("gmovie"), 0) << "the movie plays under the item";
 
@@ -223,17 +265,17 @@ TEST_F(AchievementsPage, ACompletedAchievementSaysSoAndTheRunsCountsCarryAcrossL
     openMainMenu();
     tap("mainmenu/right/arch");
     step(kSettleFrames);
-    tap("anchiements/card/list/0/head/tch");
+    tap("anchiements/card/view/list/0/head/tch");
     EXPECT_EQ(store.getInt("pizza"), 50);
-    EXPECT_EQ(text(ui("anchiements/card/list/0/bar/cnt")), "COMPLETED");
-    EXPECT_FALSE(shown(ui("anchiements/card/list/0/head/gift/txt")));
+    EXPECT_EQ(text(ui("anchiements/card/view/list/0/bar/cnt")), "COMPLETED");
+    EXPECT_FALSE(shown(ui("anchiements/card/view/list/0/head/gift/txt")));
 
     session.reset();  // a new launch on the same profile
     openMainMenu();
     tap("mainmenu/right/arch");
     step(kSettleFrames);
-    EXPECT_EQ(text(ui("anchiements/card/list/0/bar/cnt")), "COMPLETED");
-    EXPECT_EQ(text(ui("anchiements/card/list/10/bar/cnt")), "30 / 2,000");
+    EXPECT_EQ(text(ui("anchiements/card/view/list/0/bar/cnt")), "COMPLETED");
+    EXPECT_EQ(text(ui("anchiements/card/view/list/10/bar/cnt")), "30 / 2,000");
     EXPECT_FALSE(shown(ui("mainmenu/right/arch/head/war")));
 }
 

@@ -27,7 +27,8 @@ protected:
     void startSession(int scene, std::optional<std::uint64_t> seed = std::nullopt) {
         app::SessionConfig sc;
         sc.dataDir = dataDir;
-        sc.store = &store;
+        sc.store = profile ? profile : &store;
+        sc.devKeys = devKeys;
         sc.audio = &audio;
         sc.firstScene = scene;
         if (seed) sc.seed = *seed;
@@ -64,6 +65,8 @@ protected:
     }
 
     eng::MemoryStore store;
+    eng::KeyValueStore* profile = nullptr;  // a test's own profile in place of `store`
+    bool devKeys = false;                   // the session's testers' keys
     eng::SilentAudio audio;
     std::unique_ptr<app::Session> session;
 };

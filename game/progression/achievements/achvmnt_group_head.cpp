@@ -13,6 +13,7 @@ void AchvmntGroupHead::describe(eng::ClassBuilder<AchvmntGroupHead>& b) {
     b.field("clps", &AchvmntGroupHead::clps);
     b.message<&AchvmntGroupHead::PlayMovie>("PlayMovie");
     b.message<&AchvmntGroupHead::PlaySfx>("PlaySfx");
+    b.message<&AchvmntGroupHead::PutGroup>("PutGroup");
 }
 
 void AchvmntGroupHead::PlayMovie(const std::vector<int>& data) {
@@ -29,6 +30,11 @@ void AchvmntGroupHead::PlayMovie(const std::vector<int>& data) {
         fx->setActive(true);
     }
     PlaySfx();
+}
+
+void AchvmntGroupHead::PutGroup() {
+    const eng::Vec3 p = object().localPosition();
+    object().setLocalPosition({kArrivalFrom.x, kArrivalFrom.y, p.z});
 }
 
 void AchvmntGroupHead::PlaySfx() { daily::playClip(sfx, clps, 1); }

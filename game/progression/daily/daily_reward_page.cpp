@@ -14,30 +14,14 @@
 
 namespace game {
 
-using namespace eng::literals;
-
 void DailyRewardPage::describe(eng::ClassBuilder<DailyRewardPage>& b) {
-    b.field("downbar", &DailyRewardPage::downbar);
-    b.field("bigGift", &DailyRewardPage::bigGift);
-    b.field("sfx", &DailyRewardPage::sfx);
-    b.field("hfx", &DailyRewardPage::hfx);
-    b.field("clp", &DailyRewardPage::clp);
-    b.field("dimges", &DailyRewardPage::dimges);
-    b.field("coinFx", &DailyRewardPage::coinFx);
-    b.field("collec", &DailyRewardPage::collec);
-    b.field("gemFx", &DailyRewardPage::gemFx);
-    b.message<&DailyRewardPage::EnablePage>("EnablePage");
-    b.message<&DailyRewardPage::AutoPage>("AutoPage");
-    b.message<&DailyRewardPage::OpenButtons>("OpenButtons");
+    daily::describePage(b);
     b.message<&DailyRewardPage::DayChanged>("DayChanged");
-    b.message<&DailyRewardPage::PressedButton>("PressedButton");
-    b.message<&DailyRewardPage::ItemEnabled>("ItemEnabled");
-    b.message<&DailyRewardPage::PlayMpSfx>("PlayMpSfx");
 }
 
 void DailyRewardPage::EnablePage() {
     refresh();
-    panels::show(bigGift.get());
+    panels::show(parts.bigGift.get());
 }
 
 void DailyRewardPage::AutoPage() {
@@ -45,7 +29,7 @@ void DailyRewardPage::AutoPage() {
     PlayMpSfx(daily::kTabClip);
 }
 
-void DailyRewardPage::OpenButtons() { daily::openingSound(downbar.get(), hfx, clp); }
+void DailyRewardPage::OpenButtons() { parts.slotsChime(); }
 
 void DailyRewardPage::refresh() {
     eng::KeyValueStore& store = rt().store();
@@ -58,7 +42,7 @@ void DailyRewardPage::refresh() {
 
     const TextCatalogue& words = gameTexts(rt());
     const int lan = words.current(store);
-    const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
+    const daily::SlotPage page = parts.slots(rt(), object(), daily::kCalendarDays);
     const int cycles = store.getInt("hwtmsd");
     for (int i = 0; i < daily::kCalendarDays; ++i) {
         daygifts[static_cast<std::size_t>(i)] = daily::calendarGift(i, cycles);
@@ -70,7 +54,7 @@ void DailyRewardPage::refresh() {
     const int open = today.open ? dayId : -1;
     daily::drawSlots(page, std::span<const int>(days.data(), daily::kCalendarDays), daygifts, open);
     panels::setText(object().child("hint"), words.get(texts::kDailyDaysHint, lan));
-    daily::placeSparkle(page, coinFx.get(), open);
+    daily::placeSparkle(page, parts.coinFx.get(), open);
     if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);
     daily::replaySlots(page);
@@ -80,13 +64,13 @@ void DailyRewardPage::refresh() {
 // coin day that has just opened sparkles at once.
 void DailyRewardPage::DayChanged() {
     refresh();
-    if (!activeName.empty() && activeName != daily::slotName(daily::kCalendarDays - 1)) panels::show(coinFx.get());
+    if (!activeName.empty() && activeName != daily::slotName(daily::kCalendarDays - 1))
+        panels::show(parts.coinFx.get());
 }
 
 void DailyRewardPage::setBadge(bool on) {
     rt().context<ClassValues>().dailyGiftCount = on ? 1 : 0;
-    eng::GameObject* bar = downbar.get();
-    if (eng::GameObject* war = bar ? bar->find("days/head/war") : nullptr) war->setActive(on);
+    parts.setTabBadge("days", on);
 }
 
 // Only the open slot's press area shows; the gift and its taken mark land in
@@ -96,22 +80,18 @@ void DailyRewardPage::PressedButton(const std::string& name) {
     if (index < 0 || name != activeName) return;
     itemName = name;
     if (daily::takeCalendarDay(rt().store(), rt().clock.localNow()) <= 0) return;
-    const daily::SlotPage page{rt(), object(), dimges, daily::kCalendarDays};
     days[static_cast<std::size_t>(index)] = 1;
     days[7] = rt().clock.localNow().dayOfYear();
-    daily::showTaken(page, index, coinFx.get(), collec.get());
-    daily::gemBurst(page, index, gemFx.get());
+    parts.showTaken(parts.slots(rt(), object(), daily::kCalendarDays), index);
     activeName.clear();
     setBadge(false);
-    PlayMpSfx(daily::kTakeClip);
-    eng::send(object().root(), "UpdateAssets"_n);
 }
 
 void DailyRewardPage::ItemEnabled(const std::string& name) {
     if (name != "d5" || activeName.empty() || activeName == daily::slotName(daily::kCalendarDays - 1)) return;
-    panels::show(coinFx.get());
+    panels::show(parts.coinFx.get());
 }
 
-void DailyRewardPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }
+void DailyRewardPage::PlayMpSfx(int clip) { parts.playClip(clip); }
 
 }  // namespace game

@@ -14,10 +14,9 @@
 // [2] a take; `hfx` is a second source for the slots' chime.
 #include <array>
 #include <string>
-#include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "game/progression/daily/gift_page_parts.h"
 
 namespace game {
 
@@ -26,15 +25,7 @@ public:
     static constexpr const char* kClassName = "DailyRewardPage";
     static void describe(eng::ClassBuilder<DailyRewardPage>& b);
 
-    eng::ObjRef downbar;  // the frame's tabs
-    eng::ObjRef bigGift;
-    eng::CompRef<eng::AudioSource> sfx;
-    eng::CompRef<eng::AudioSource> hfx;
-    std::vector<eng::SoundRef> clp;
-    std::vector<eng::SpriteRef> dimges;
-    eng::ObjRef coinFx;
-    eng::ObjRef collec;
-    eng::ObjRef gemFx;  // the big gift's gem burst, copied onto the last slot when taken
+    daily::GiftPageParts parts;  // downbar, bigGift, sfx, hfx, clp, dimges, coinFx, collec, gemFx
     int dayLimit = 7;
     std::string itemName;
     std::array<int, 8> days{};

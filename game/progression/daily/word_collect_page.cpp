@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/class_values.h"
+#include "game/core/developer_keys.h"
 #include "game/core/text_catalogue.h"
 #include "game/progression/daily/daily_rules.h"
 #include "game/progression/daily/daily_slots.h"
@@ -15,25 +16,9 @@
 
 namespace game {
 
-using namespace eng::literals;
-
 void WordCollectPage::describe(eng::ClassBuilder<WordCollectPage>& b) {
-    b.field("downbar", &WordCollectPage::downbar);
-    b.field("bigGift", &WordCollectPage::bigGift);
-    b.field("sfx", &WordCollectPage::sfx);
-    b.field("hfx", &WordCollectPage::hfx);
-    b.field("clp", &WordCollectPage::clp);
-    b.field("dimges", &WordCollectPage::dimges);
-    b.field("coinFx", &WordCollectPage::coinFx);
-    b.field("collec", &WordCollectPage::collec);
-    b.field("gemFx", &WordCollectPage::gemFx);
-    b.message<&WordCollectPage::EnablePage>("EnablePage");
-    b.message<&WordCollectPage::AutoPage>("AutoPage");
+    daily::describePage(b);
     b.message<&WordCollectPage::PlayTwinkle>("PlayTwinkle");
-    b.message<&WordCollectPage::OpenButtons>("OpenButtons");
-    b.message<&WordCollectPage::PressedButton>("PressedButton");
-    b.message<&WordCollectPage::ItemEnabled>("ItemEnabled");
-    b.message<&WordCollectPage::PlayMpSfx>("PlayMpSfx");
 }
 
 const std::vector<float>* WordCollectPage::letterLayout(int letters) {
@@ -46,7 +31,7 @@ const std::vector<float>* WordCollectPage::letterLayout(int letters) {
 
 void WordCollectPage::EnablePage() {
     refresh();
-    panels::show(bigGift.get());
+    panels::show(parts.bigGift.get());
 }
 
 void WordCollectPage::AutoPage() {
@@ -54,9 +39,9 @@ void WordCollectPage::AutoPage() {
     PlayMpSfx(daily::kTabClip);
 }
 
-void WordCollectPage::PlayTwinkle() { daily::openingSound(downbar.get(), sfx, clp); }
+void WordCollectPage::PlayTwinkle() { daily::openingSound(parts.downbar.get(), parts.sfx, parts.clp); }
 
-void WordCollectPage::OpenButtons() { daily::openingSound(downbar.get(), hfx, clp); }
+void WordCollectPage::OpenButtons() { parts.slotsChime(); }
 
 void WordCollectPage::refresh() {
     eng::KeyValueStore& store = rt().store();
@@ -67,14 +52,14 @@ void WordCollectPage::refresh() {
     dayId = today.dayId;
     activeName.clear();
 
-    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
+    const daily::SlotPage page = parts.slots(rt(), object(), daily::kWordSlots);
     const int rows = store.getInt("howtimes");
     for (int i = 0; i < daily::kWordSlots; ++i) daygifts[static_cast<std::size_t>(i)] = daily::wordGift(i, rows);
     const int open = today.open ? dayId : -1;
     daily::drawSlots(page, std::span<const int>(days.data(), daily::kWordSlots), daygifts, open);
     drawWord();
     panels::setText(object().child("hint"), gameText(rt(), texts::kDailyWordHint));
-    daily::placeSparkle(page, coinFx.get(), open);
+    daily::placeSparkle(page, parts.coinFx.get(), open);
     if (open >= 0) activeName = daily::slotName(open);
     setBadge(today.open);
     daily::replaySlots(page);
@@ -91,8 +76,7 @@ void WordCollectPage::drawWord() {
 
 void WordCollectPage::setBadge(bool on) {
     rt().context<ClassValues>().wordGiftCount = on ? 1 : 0;
-    eng::GameObject* bar = downbar.get();
-    if (eng::GameObject* war = bar ? bar->find("wrds/head/war") : nullptr) war->setActive(on);
+    parts.setTabBadge("wrds", on);
 }
 
 // Only the open slot's press area shows; the gift and its taken mark land in
@@ -102,22 +86,25 @@ void WordCollectPage::PressedButton(const std::string& name) {
     if (index < 0 || name != activeName) return;
     itemName = name;
     if (daily::takeWordGift(rt().store(), rt().clock.localNow()) <= 0) return;
-    const daily::SlotPage page{rt(), object(), dimges, daily::kWordSlots};
     days[static_cast<std::size_t>(index)] = 1;
     days[5] = rt().store().getInt("safeday");
-    daily::showTaken(page, index, coinFx.get(), collec.get());
-    daily::gemBurst(page, index, gemFx.get());
+    parts.showTaken(parts.slots(rt(), object(), daily::kWordSlots), index);
     activeName.clear();
     setBadge(false);
-    PlayMpSfx(daily::kTakeClip);
-    eng::send(object().root(), "UpdateAssets"_n);
 }
 
 void WordCollectPage::ItemEnabled(const std::string& name) {
     if (name != "d3" || activeName.empty() || activeName == daily::slotName(daily::kWordSlots - 1)) return;
-    panels::show(coinFx.get());
+    panels::show(parts.coinFx.get());
 }
 
-void WordCollectPage::PlayMpSfx(int clip) { daily::playClip(sfx, clp, clip); }
+void WordCollectPage::update() {
+    if (!rt().input.keyDown(eng::Key::T) || !developerKeysOn(rt())) return;
+    // The stored word, not wocnt: the page may show before its clip drew it.
+    rt().store().setInt("useword", daily::letterCount(rt().store().getString("wordofday")));
+    refresh();
+}
+
+void WordCollectPage::PlayMpSfx(int clip) { parts.playClip(clip); }
 
 }  // namespace game

@@ -15,12 +15,13 @@
 // its tab (AutoPage, OpenButtons). Sounds: clp [0] the page, [1] a tab,
 // [2] a take; `hfx` is a second source, so the slots' chime does not cut
 // the page's.
+// With the testers' keys on (game/core/developer_keys.h), T completes the
+// word at once.
 #include <array>
 #include <string>
-#include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/class_info.h"
+#include "game/progression/daily/gift_page_parts.h"
 
 namespace game {
 
@@ -29,15 +30,7 @@ public:
     static constexpr const char* kClassName = "WordCollectPage";
     static void describe(eng::ClassBuilder<WordCollectPage>& b);
 
-    eng::ObjRef downbar;  // the frame's tabs
-    eng::ObjRef bigGift;
-    eng::CompRef<eng::AudioSource> sfx;
-    eng::CompRef<eng::AudioSource> hfx;
-    std::vector<eng::SoundRef> clp;
-    std::vector<eng::SpriteRef> dimges;
-    eng::ObjRef coinFx;
-    eng::ObjRef collec;
-    eng::ObjRef gemFx;  // the big gift's gem burst, copied onto the last slot when taken
+    daily::GiftPageParts parts;  // downbar, bigGift, sfx, hfx, clp, dimges, coinFx, collec, gemFx
     int dayLimit = 5;
     int useword = 0;
     int wocnt = 0;
@@ -54,6 +47,8 @@ public:
     void PressedButton(const std::string& name);
     void ItemEnabled(const std::string& name);
     void PlayMpSfx(int clip);
+    // With the testers' keys on, T while the page shows completes the word.
+    void update() override;
 
     // The x of each letter of a word of 4..7 letters (other lengths: nothing).
     static const std::vector<float>* letterLayout(int letters);
