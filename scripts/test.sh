@@ -60,3 +60,14 @@ echo "== fuzz targets, built with the default generator"
 cmake -S "$root" -B "$root/build/fuzz" -DLR_WERROR=ON -DLR_BENCH=OFF >/dev/null
 cmake --build "$root/build/fuzz" --target lr_fuzz_targets -j "$jobs"
 (cd "$root/build/fuzz" && ctest -L fuzz --output-on-failure -j "$jobs")
+# The browser version: its libraries (built once into build/web-cache), the
+# game compiled for the page, and a player's first minute in headless
+# Chromium (tests/web/browser_test.py).
+echo "== the browser version in headless Chromium"
+"$root/scripts/install-deps.sh" "$root/scripts/packages-web.txt"
+if command -v chromium >/dev/null && command -v chromedriver >/dev/null; then
+  "$root/scripts/web.sh" --build-only
+  python3 "$root/tests/web/browser_test.py" "$root/build/web"
+else
+  echo "no chromium and chromedriver: the browser test is left out"
+fi
