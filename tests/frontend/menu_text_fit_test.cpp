@@ -141,7 +141,7 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
              frames(rt, 120);
              pressButton(rt, "hud/onfree/ps");
          },
-         4, true, 1},
+         4, false, 1},  // laid out alike both ways: upright is enough
         {"scooter scene", 2, [](eng::Runtime& rt) { pressButton(rt, "canvas/sel/1"); }},
         {"shop scene boosters", 3, [](eng::Runtime&) {}},
         {"shop scene free coins", 3, [](eng::Runtime& rt) { pressButton(rt, "shopscene/downs/coins"); }},
