@@ -107,8 +107,8 @@ TEST_P(HudLayout, ThePanelsHoldTheirButtonsInsideTheirRim) {
             const eng::Rect r = rect(part);
             EXPECT_TRUE(r.x >= panel.x + rim && r.y >= panel.y + rim && r.x + r.w <= panel.x + panel.w - rim &&
                         r.y + r.h <= panel.y + panel.h - rim)
-                << part << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h << " reaches the rim of "
-                << c.panel << " at " << panel.x << "," << panel.y << " " << panel.w << "x" << panel.h;
+                << part << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h << " reaches the rim of " << c.panel
+                << " at " << panel.x << "," << panel.y << " " << panel.w << "x" << panel.h;
         }
     }
     EXPECT_EQ(ui("mause/items/btns/mesume/txt")->get<eng::Text>()->fontSize,
