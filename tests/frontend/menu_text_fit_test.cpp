@@ -31,6 +31,7 @@ struct Screen {
     std::function<void(eng::Runtime&)> reach;
     int captions = 4;  // at least this many shown
     bool wide = true;  // checked on a wide screen too (else upright only)
+    bool board = false;  // the game knows a shared leaderboard (its switch off): the options page shows its row
 };
 
 void pressButton(eng::Runtime& rt, const std::string& path) {
@@ -62,6 +63,7 @@ protected:
         sc.dataDir = fetest::gameData();
         sc.store = &store;
         sc.firstScene = s.scene;
+        if (s.board) sc.socialUrl = "http://127.0.0.1:1";
         std::string error;
         auto session = app::Session::create(sc, error);
         EXPECT_TRUE(session) << error;
@@ -155,7 +157,8 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
          [&](eng::Runtime& rt) {
              homeReady(rt);
              eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("ops")});
-         }},
+         },
+         12, true, true},
         {"title card", 0, [](eng::Runtime&) {}, 1},
         {"classic coin packs", 0,
          [&](eng::Runtime& rt) {
