@@ -18,12 +18,19 @@
 #include "app/playtest/replayer.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
+#include "app/web/page_query.h"
 #include "engine/store/sqlite_store.h"
 #include "game/services/social_reports.h"
 #include "platform/board_client.h"
 
 #ifdef LR_HAVE_FRONTEND
 #include "frontend/frontend.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's copy of the profile's folder to the browser's storage (app/web/page.js).
+EM_JS(void, saveProfileInBrowser, (), { Module.lrSaveProfile(); });
 #endif
 
 namespace {
@@ -123,7 +130,13 @@ int main(int argc, char** argv) {
 #endif
 
     const std::string profilePath = o.profile.empty() ? eng::SqliteStore::defaultPath() : o.profile;
-    auto store = eng::SqliteStore::open(profilePath, std::cerr, error);
+    eng::SqliteStoreOptions storeOptions;
+#ifdef __EMSCRIPTEN__
+    // A browser page keeps its files in memory: every write that reached
+    // the profile is copied to the browser's lasting storage (app/web/page.js).
+    storeOptions.saved = [] { saveProfileInBrowser(); };
+#endif
+    auto store = eng::SqliteStore::open(profilePath, std::cerr, error, storeOptions);
     if (!store) {
         std::cerr << "lanerider: " << error << "\n";
         return 1;
@@ -209,6 +222,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Runtime& rt = session->rt();
+    app::exposeToPage(*session);
 
     // The autopilot first: the recorder must see the keys it presses.
     std::unique_ptr<pt::Autopilot> bot;

@@ -93,7 +93,9 @@ void EffectsRenderer::submit(const Mat4& mvp, bool depthTested) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(used_));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    ++drawCalls_;
+    ++counts_.drawCalls;
+    counts_.stateChanges += 3;  // the program, the buffer, the depth test
+    counts_.vertices += static_cast<long long>(used_);
     used_ = 0;
 }
 
@@ -129,7 +131,7 @@ void EffectsRenderer::addSpeedLines(float level, double time) {
 }
 
 void EffectsRenderer::draw(const eng::Effects& fx, const eng::Affine& eye, const Mat4& viewProj, double time) {
-    drawCalls_ = 0;
+    counts_ = {};
     used_ = 0;
     addParticles(fx, eye);
     submit(viewProj, true);

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/fx/particle_pool.h"
+#include "frontend/draw_counts.h"
 #include "frontend/gl.h"
 #include "frontend/gl_program.h"
 
@@ -28,7 +29,7 @@ public:
     bool init(std::string& error);
     // `eye` and `viewProj` are the scene renderer's of this frame; `time` animates the speed lines.
     void draw(const eng::Effects& fx, const eng::Affine& eye, const Mat4& viewProj, double time);
-    int drawCalls() const { return drawCalls_; }
+    const DrawCounts& counts() const { return counts_; }
 
     static constexpr int kSpeedLines = 36;
 
@@ -49,7 +50,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     std::array<Vertex, kMaxVertices> vertices_{};
     std::size_t used_ = 0;
-    int drawCalls_ = 0;
+    DrawCounts counts_;
 };
 
 }  // namespace fe

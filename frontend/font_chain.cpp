@@ -309,7 +309,7 @@ std::string FontChain::fingerprint() const {
         std::error_code ec;
         const auto bytes = fs::file_size(f.file, ec);
         const auto changed = fs::last_write_time(f.file, ec).time_since_epoch().count();
-        out += f.file + ":" + std::to_string(f.index) + ":" + std::to_string(bytes) + ":" + std::to_string(changed) + ";";
+        out += f.file + ":" + std::to_string(f.index) + ":" + std::to_string(bytes) + ":" + std::to_string(static_cast<long long>(changed)) + ";";
     }
     return out;
 }

@@ -7,33 +7,60 @@ namespace fe {
 
 GlyphCache::~GlyphCache() {
     for (Page& p : pages_)
-        if (p.texture) glDeleteTextures(1, &p.texture);
+        for (GLuint t : p.textures)
+            if (t) glDeleteTextures(1, &t);
+}
+
+void GlyphCache::Stale::add(int ax, int ay, int w, int h) {
+    if (empty()) {
+        x0 = ax, y0 = ay, x1 = ax + w, y1 = ay + h;
+        return;
+    }
+    x0 = std::min(x0, ax), y0 = std::min(y0, ay);
+    x1 = std::max(x1, ax + w), y1 = std::max(y1, ay + h);
 }
 
 int GlyphCache::newPage() {
-    Page p;
-    glGenTextures(1, &p.texture);
-    glBindTexture(GL_TEXTURE_2D, p.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    pages_.push_back(p);
+    pages_.emplace_back();
     clearPage(static_cast<int>(pages_.size()) - 1);
     return static_cast<int>(pages_.size()) - 1;
 }
 
 void GlyphCache::clearPage(int page) {
-    // Zero the texture so linear filtering at glyph edges never picks up old ink.
-    static const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
-    glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPageSize, kPageSize, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+    // Zeroed, so linear filtering at glyph edges never picks up old ink.
     Page& p = pages_[page];
+    p.pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+    for (Stale& s : p.stale) s.add(0, 0, kPageSize, kPageSize);
     p.shelfX = p.shelfY = p.shelfHeight = 0;
     for (auto it = glyphs_.begin(); it != glyphs_.end();)
         it = it->second.page == page ? glyphs_.erase(it) : std::next(it);
+}
+
+GLuint GlyphCache::texture(int page) {
+    Page& p = pages_[page];
+    const auto copy = static_cast<std::size_t>(frame_ % kCopies);
+    GLuint& t = p.textures[copy];
+    if (!t) {
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    Stale& s = p.stale[copy];
+    if (!s.empty()) {
+        glBindTexture(GL_TEXTURE_2D, t);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSize);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0, GL_RED, GL_UNSIGNED_BYTE,
+                        p.pixels.data() + static_cast<std::size_t>(s.y0) * kPageSize + s.x0);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        uploaded_ += static_cast<std::size_t>(s.x1 - s.x0) * static_cast<std::size_t>(s.y1 - s.y0);
+        s = {};
+    }
+    return t;
 }
 
 bool GlyphCache::place(int w, int h, int& page, int& x, int& y) {
@@ -92,10 +119,11 @@ const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, game::
             g.top = scratch_.top;
             int page = -1, x = 0, y = 0;
             if (scratch_.width > 0 && place(scratch_.width, scratch_.height, page, x, y)) {
-                glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
-                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, scratch_.width, scratch_.height, GL_RED, GL_UNSIGNED_BYTE,
-                                scratch_.coverage.data());
+                Page& p = pages_[page];
+                for (int row = 0; row < scratch_.height; ++row)
+                    std::copy_n(scratch_.coverage.data() + static_cast<std::size_t>(row) * scratch_.width, scratch_.width,
+                                p.pixels.data() + static_cast<std::size_t>(y + row) * kPageSize + x);
+                for (Stale& s : p.stale) s.add(x, y, scratch_.width, scratch_.height);
                 g.page = page;
                 g.width = scratch_.width;
                 g.height = scratch_.height;

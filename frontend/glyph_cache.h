@@ -4,6 +4,13 @@
 // (font chain, weight, pixel size, codepoint); when the atlas pages are full,
 // the page used longest ago is cleared and its glyphs are drawn again when
 // next needed.
+//
+// A new glyph goes into the page's picture in memory; the page's textures
+// take it when the frame's text is drawn (texture()), all at once. Each page
+// has one texture per frame the driver may still be drawing plus one, used in
+// turn, so the texture a frame writes is never one the driver still reads: a
+// software driver would otherwise finish every queued frame before it let
+// the upload through.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -33,15 +40,30 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
+    // Frames the driver may have queued beyond the one being drawn (the window's fences).
+    static constexpr int kFramesQueued = 2;
+
     void beginFrame() { ++frame_; }
     const CachedGlyph& get(char32_t cp, int pixelSize, bool bold, game::HanStyle han);
-    GLuint texture(int page) const { return pages_[page].texture; }
+    // The texture of a page for this frame, brought up to date with the glyphs
+    // added since it was last used: call it once the frame's text is laid out.
+    GLuint texture(int page);
+    // Bytes of glyph pictures handed to the driver since the cache was made.
+    std::size_t uploadedBytes() const { return uploaded_; }
     FontChain& fonts() { return fonts_; }
     std::size_t size() const { return glyphs_.size(); }
 
 private:
+    static constexpr int kCopies = kFramesQueued + 1;
+    struct Stale {  // the part of a texture behind the page's picture
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        void add(int ax, int ay, int w, int h);
+    };
     struct Page {
-        GLuint texture = 0;
+        std::vector<std::uint8_t> pixels;  // kPageSize x kPageSize coverage
+        GLuint textures[kCopies] = {};
+        Stale stale[kCopies];
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -56,6 +78,7 @@ private:
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
     std::vector<Page> pages_;
     std::uint64_t frame_ = 1;
+    std::size_t uploaded_ = 0;
     GlyphBitmap scratch_;
     std::vector<char32_t> reported_;  // codepoints no font has, said once
 };

@@ -136,11 +136,13 @@ WindowAction InputMapper::handle(const SDL_Event& e, eng::InputState& input) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowAction::Resized;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put in the background
                     if (mouseDown_) input.touchCancel(0);
                     mouseDown_ = false;
                     return WindowAction::FocusLost;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: return WindowAction::FocusGained;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: return WindowAction::FocusGained;
                 default: return WindowAction::None;
             }
         case SDL_KEYDOWN: {

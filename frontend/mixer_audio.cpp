@@ -15,6 +15,7 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 64;
 
+#ifndef __EMSCRIPTEN__  // a browser page plays through the page's Web Audio, and loads no libraries
 // alsa-lib prints its own lines when there is no sound card; a game with no
 // sound says so once, so those go quiet. Looked up at run time: no build dependency.
 extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -26,13 +27,16 @@ void silenceAlsa() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(lib, "snd_lib_error_set_handler"))) set(&quietAlsa);
 }
+#endif
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 MixerAudio::MixerAudio() {
+#ifndef __EMSCRIPTEN__
     silenceAlsa();
+#endif
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
@@ -70,32 +74,40 @@ void MixerAudio::startLoading(const std::map<std::string, eng::DataNode>& sounds
     descriptions_.assign(sounds.begin(), sounds.end());
     synthesised_.clear();
     synthOk_ = true;
+    taking_ = true;
+#ifdef __EMSCRIPTEN__
+    synthesise();  // a browser page has no threads: the clips are made at once
+#else
     // The synthesiser reads only its descriptions: no SDL, nothing shared.
-    worker_ = std::thread([this] {
-        for (const auto& [path, node] : descriptions_) {
-            if (quit_) break;
-            SynthClip synth;
-            if (!SoundSynth::make(node, synth, synthError_)) {
-                synthOk_ = false;
-                break;
-            }
-            if (!device_) continue;  // checked all the same, so a bad description shows on every machine
-            Clip clip;
-            clip.loop = synth.loop;
-            clip.pcm.resize(synth.samples.size() * 2);
-            for (std::size_t i = 0; i < synth.samples.size(); ++i) {
-                const auto v = static_cast<std::int16_t>(std::lround(std::clamp(synth.samples[i], -1.0f, 1.0f) * 32767));
-                clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
-            }
-            synthesised_.emplace_back(path, std::move(clip));
+    worker_ = std::thread([this] { synthesise(); });
+#endif
+}
+
+void MixerAudio::synthesise() {
+    for (const auto& [path, node] : descriptions_) {
+        if (quit_) break;
+        SynthClip synth;
+        if (!SoundSynth::make(node, synth, synthError_)) {
+            synthOk_ = false;
+            break;
         }
-        made_ = true;
-    });
+        if (!device_) continue;  // checked all the same, so a bad description shows on every machine
+        Clip clip;
+        clip.loop = synth.loop;
+        clip.pcm.resize(synth.samples.size() * 2);
+        for (std::size_t i = 0; i < synth.samples.size(); ++i) {
+            const auto v = static_cast<std::int16_t>(std::lround(std::clamp(synth.samples[i], -1.0f, 1.0f) * 32767));
+            clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
+        }
+        synthesised_.emplace_back(path, std::move(clip));
+    }
+    made_ = true;
 }
 
 bool MixerAudio::finishLoading(bool wait, eng::DataError& err) {
-    if (!worker_.joinable() || (!wait && !made_)) return true;
-    worker_.join();
+    if (!taking_ || (!wait && !made_)) return true;
+    if (worker_.joinable()) worker_.join();
+    taking_ = false;
     if (!synthOk_) {
         err = synthError_;
         return false;

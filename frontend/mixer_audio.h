@@ -60,10 +60,12 @@ private:
     int start(int voice, const std::string& clip, float volume, bool loop);
     int channelOf(int voice) const;
     void stopWorker();
+    void synthesise();  // the worker's work: every description made into a clip
 
     // The worker's work: the descriptions in, the clips (or an error) out.
     std::thread worker_;
     std::atomic<bool> made_{false}, quit_{false};
+    bool taking_ = false;  // clips are being made that finishLoading has not taken yet
     std::vector<std::pair<std::string, eng::DataNode>> descriptions_;
     std::vector<std::pair<std::string, Clip>> synthesised_;
     bool synthOk_ = true;

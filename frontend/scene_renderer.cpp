@@ -30,7 +30,7 @@ uniform vec3 uSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-out vec3 vToEye;
+out float vDepth;
 out vec3 vLocal;
 out vec3 vLight;
 out vec3 vShine;
@@ -43,13 +43,13 @@ flat out vec4 vExtra;
 void main() {
     mat3 lin = mat3(aCol0.xyz, aCol1.xyz, aCol2.xyz);
     vec3 world = lin * aPos + vec3(aCol0.w, aCol1.w, aCol2.w);
-    vToEye = uEye - world;
+    vec3 toEye = uEye - world;
     // The cofactor matrix turns normals like the inverse transpose, without a division.
     mat3 cof = mat3(cross(aCol1.xyz, aCol2.xyz), cross(aCol2.xyz, aCol0.xyz), cross(aCol0.xyz, aCol1.xyz));
     vec3 n = normalize(cof * aNormal);
     // Light per vertex: the faces are flat and the sun is far, so it is exact but for the highlight.
     vLight = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uSun), 0.0);
-    float h = max(dot(n, normalize(uSun + normalize(vToEye))), 0.0);
+    float h = max(dot(n, normalize(uSun + normalize(toEye))), 0.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
     vShine = uSunColor * (aExtra.y * h8 * h8);
     vLocal = aPos * aSize.xyz;
@@ -60,19 +60,27 @@ void main() {
     vPattern = aPattern;
     vExtra = aExtra;
     gl_Position = uViewProj * vec4(world, 1.0);
+    // The fog goes by the depth along the view, not the distance: the depth
+    // is linear across a face, so a pixel gets it exactly from its corners
+    // (the distance would have to be worked out per pixel, a vector and a
+    // square root each). Where the fog lies, down the middle of the view,
+    // the two differ by a few percent at most.
+    vDepth = gl_Position.w;
 }
 )";
 
-// The shape fragment shader; CUTOUT builds the variant whose pattern leaves
-// holes. Only shapes that need it use that one: a shader that can discard
-// must shade every pixel before the depth test. PLAIN builds the one for
-// shapes without a pattern: software GL runs every branch of a shader for
-// every pixel, so the patterns would cost them as much as patterned shapes.
+// The shape fragment shader. PATTERN=k builds the one for opaque shapes of
+// pattern k only: software GL runs every branch of a shader for every pixel,
+// so a shader with all the patterns makes a brick wall pay for the windows,
+// the track and the cab too; with the kind a constant the compiler leaves
+// the other patterns out (PATTERN=0: plain shapes, no pattern code at all).
+// CUTOUT builds the one with every pattern whose dashes leave holes, for the
+// few shapes that need it (a shader that can discard must shade every pixel
+// before the depth test) and for see-through shapes.
 const char* kShapeFsHead = "#version 300 es\n";
 const char* kCutoutDefine = "#define CUTOUT 1\n";
-const char* kPlainDefine = "#define PLAIN 1\n";
 const char* kShapeFs = R"(precision highp float;
-in vec3 vToEye;
+in float vDepth;
 in vec3 vLocal;
 in vec3 vLight;
 in vec3 vShine;
@@ -83,7 +91,7 @@ flat in vec4 vColor2;
 flat in vec4 vPattern;
 flat in vec4 vExtra;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
+uniform vec2 uFog;  // where the fog starts, one over its depth
 out vec4 oColor;
 
 // How much of colour2 a pixel shows (0..1); far away a pattern fades to its average.
@@ -95,7 +103,11 @@ float cells(float coord, float repeat, float share) {
 }
 
 void main() {
+#ifdef PATTERN
+    const int kind = PATTERN;
+#else
     int kind = int(vPattern.x + 0.5);
+#endif
     float repeat = max(vPattern.y, 0.001);
     float share = vPattern.z;
     vec3 unit = vLocal / vSize;
@@ -105,7 +117,6 @@ void main() {
     float along = abs(vUnitNormal.z) > 0.5 || !side ? vLocal.x : vLocal.z;
     float m = 0.0;
     float darken = 0.0, lamp = 0.0, roof = 0.0;
-#ifndef PLAIN
 #ifdef CUTOUT
     if (kind == 3 && fract(vLocal.x / repeat) > share) discard;  // dashes along x
 #endif
@@ -151,14 +162,13 @@ void main() {
             roof = 1.0;
         }
     }
-#endif
     vec4 base = mix(vColor, vColor2, m);
     base.rgb = darken >= 0.0 ? base.rgb * (1.0 - darken) : mix(base.rgb, vec3(1.0), -darken);
     base.rgb = mix(base.rgb, vec3(0.6, 0.63, 0.66), roof * 0.75);
     vec3 lit = base.rgb * vLight + vShine * (kind == 1 || kind == 9 ? 0.5 + m : 1.0);
     lit = mix(lit, base.rgb, vExtra.z);
     lit = mix(lit, vec3(1.0, 0.96, 0.82), lamp);
-    float fog = clamp((length(vToEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
     oColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), base.a);
 }
 )";
@@ -195,12 +205,16 @@ void main() {
     c *= 1.0 - 0.12 * clamp(-e * 6.0, 0.0, 1.0);  // a little darker below the horizon
     // Far roofs in the haze: blocks of varying height round the horizon, in
     // the horizon's colour tinted, so the far end of the street fades into a city.
-    float a = atan(dir.z, dir.x) * 40.0;
-    float block = floor(a), rise = fract(sin(block * 12.9898) * 43758.5453);
-    float roofline = 0.012 + 0.05 * rise * rise + 0.02 * step(0.8, fract(a)) * step(0.6, rise);
+    // They reach 0.082 above the horizon at most: the sky above them (most
+    // of it) skips the arc tangent and the sine.
     float width = fwidth(e);
-    float city = (1.0 - smoothstep(roofline - width, roofline + width, e)) * step(-0.2, e);
-    c = mix(c, uHorizon * uSkyline.rgb, city * uSkyline.a * (1.0 - 0.5 * clamp(rise * 2.0 - 1.0, 0.0, 1.0)));
+    if (e >= -0.2 && e < 0.082 + width) {
+        float a = atan(dir.z, dir.x) * 40.0;
+        float block = floor(a), rise = fract(sin(block * 12.9898) * 43758.5453);
+        float roofline = 0.012 + 0.05 * rise * rise + 0.02 * step(0.8, fract(a)) * step(0.6, rise);
+        float city = 1.0 - smoothstep(roofline - width, roofline + width, e);
+        c = mix(c, uHorizon * uSkyline.rgb, city * uSkyline.a * (1.0 - 0.5 * clamp(rise * 2.0 - 1.0, 0.0, 1.0)));
+    }
     float s = max(dot(dir, uSun), 0.0);
     float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
     c += uSunColor * (s8 * s4 * 0.12 + smoothstep(0.9992, 0.9997, s) * 0.8);
@@ -286,12 +300,14 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::init(std::string& error) {
-    const std::string solidFs = std::string(kShapeFsHead) + kShapeFs;
+    for (int k = 0; k < kPatterns; ++k) {
+        if (k == static_cast<int>(Pattern::Dashes)) continue;  // always cut out
+        const std::string fs = std::string(kShapeFsHead) + "#define PATTERN " + std::to_string(k) + "\n" + kShapeFs;
+        const std::string name = "shape of pattern " + std::to_string(k);
+        if (!opaque_[k].build(name.c_str(), kShapeVs, fs.c_str(), error)) return false;
+    }
     const std::string cutoutFs = std::string(kShapeFsHead) + kCutoutDefine + kShapeFs;
-    const std::string plainFs = std::string(kShapeFsHead) + kPlainDefine + kShapeFs;
-    if (!shapes_.build("shape", kShapeVs, solidFs.c_str(), error) ||
-        !cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) ||
-        !plain_.build("plain shape", kShapeVs, plainFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
+    if (!cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
         !shadow_.build("shadow", kShadowVs, kShadowFs, error))
         return false;
     for (int k = 0; k < ShapeMeshes::kMeshes; ++k) {
@@ -306,7 +322,7 @@ bool SceneRenderer::init(std::string& error) {
         for (int mirrored = 0; mirrored < 2; ++mirrored)
             for (int pass = 0; pass < kPasses; ++pass) {
                 Bucket& b = buckets_[bucketIndex(k, mirrored, pass)];
-                b.items.reserve(256);
+                b.items.reserve(64);
                 glGenVertexArrays(1, &b.vao);
                 glBindVertexArray(b.vao);
                 glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
@@ -316,7 +332,7 @@ bool SceneRenderer::init(std::string& error) {
                 glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                                       reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-                if (mirrored == 0 && pass == 0)
+                if (mirrored == 0 && pass == 0)  // the mesh's indices, once for its buckets
                     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                                  data.indices.data(), GL_STATIC_DRAW);
                 glGenBuffers(1, &b.vbo);
@@ -429,10 +445,10 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     in.size[2] = sz;
     in.size[3] = 0;
     const bool transparent = base.a < 0.999f || (look && look->color2.a < 0.999f && look->pattern != Pattern::Solid);
-    const int pass = transparent                                  ? kTransparent
-                     : !look || look->pattern == Pattern::Solid   ? kPlain
-                     : look->pattern == Pattern::Dashes           ? kCutout
-                                                                  : kOpaque;
+    const int pass = transparent                         ? kTransparent
+                     : !look                             ? static_cast<int>(Pattern::Solid)
+                     : look->pattern == Pattern::Dashes  ? kCutout
+                                                         : static_cast<int>(look->pattern);
     // Round shapes a few pixels across get the coarse mesh.
     int mesh = static_cast<int>(shape.kind());
     const bool small = radius * pixelsPerUnit_ < 14 * std::max(in.extra[3], 1.0f);
@@ -453,7 +469,6 @@ void SceneRenderer::collect(const eng::GameObject& object, const Affine& world, 
 }
 
 void SceneRenderer::drawBucket(Bucket& b, int kind) {
-    if (b.items.empty()) return;
     const std::size_t bytes = b.items.size() * sizeof(Instance);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     if (bytes > b.capacity) {
@@ -464,7 +479,9 @@ void SceneRenderer::drawBucket(Bucket& b, int kind) {
     glBindVertexArray(b.vao);
     glDrawElementsInstanced(GL_TRIANGLES, meshes_[kind].indexCount, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(b.items.size()));
-    ++stats_.drawCalls;
+    ++stats_.counts.drawCalls;
+    ++stats_.counts.stateChanges;  // the instance buffer
+    stats_.counts.vertices += static_cast<long long>(meshes_[kind].indexCount) * static_cast<long long>(b.items.size());
 }
 
 void SceneRenderer::drawShadows() {
@@ -476,7 +493,9 @@ void SceneRenderer::drawShadows() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), shadows_.data());
     glBindVertexArray(shadowVao_);
     glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(shadows_.size()));
-    ++stats_.drawCalls;
+    ++stats_.counts.drawCalls;
+    ++stats_.counts.stateChanges;
+    stats_.counts.vertices += 4 * static_cast<long long>(shadows_.size());
 }
 
 void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light) {
@@ -495,12 +514,15 @@ void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float 
     glUniform4f(sky_.uniform("uSkyline"), light.skyline.r, light.skyline.g, light.skyline.b, light.skyline.a);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
+    ++stats_.counts.drawCalls;
+    ++stats_.counts.stateChanges;  // its program
+    stats_.counts.vertices += 3;
 }
 
 void SceneRenderer::setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light,
                                      const eng::Camera& camera, float fogStart, float fogEnd) {
     p.use();
+    ++stats_.counts.stateChanges;
     glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
     const Vec3 sun = normalized(light.sun);
     glUniform3f(p.uniform("uSun"), sun.x, sun.y, sun.z);
@@ -508,7 +530,28 @@ void SceneRenderer::setShapeUniforms(const GlProgram& p, const Mat4& viewProj, c
     glUniform3f(p.uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
     glUniform3f(p.uniform("uEye"), eye_.x, eye_.y, eye_.z);
     glUniform3f(p.uniform("uFogColor"), camera.background.r, camera.background.g, camera.background.b);
-    glUniform2f(p.uniform("uFog"), fogStart, fogEnd);
+    glUniform2f(p.uniform("uFog"), fogStart, 1 / std::max(fogEnd - fogStart, 1.0f));
+}
+
+bool SceneRenderer::passEmpty(int pass) const {
+    for (int k = 0; k < ShapeMeshes::kMeshes; ++k)
+        for (int mirrored = 0; mirrored < 2; ++mirrored)
+            if (!buckets_[bucketIndex(k, mirrored, pass)].items.empty()) return false;
+    return true;
+}
+
+void SceneRenderer::setCulling(bool cull, bool mirrored) {
+    if (cull != culling_) {
+        if (cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        culling_ = cull;
+        ++stats_.counts.stateChanges;
+    }
+    if (cull && mirrored != mirrored_) {
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
+        mirrored_ = mirrored;
+        ++stats_.counts.stateChanges;
+    }
 }
 
 void SceneRenderer::drawPass(int pass, bool cull, bool farToNear) {
@@ -520,13 +563,9 @@ void SceneRenderer::drawPass(int pass, bool cull, bool farToNear) {
                 std::sort(b.items.begin(), b.items.end(), [](const Instance& x, const Instance& y) { return x.extra[3] > y.extra[3]; });
             else
                 std::sort(b.items.begin(), b.items.end(), [](const Instance& x, const Instance& y) { return x.extra[3] < y.extra[3]; });
-            if (cull && ShapeMeshes::closed(k)) glEnable(GL_CULL_FACE);
-            else glDisable(GL_CULL_FACE);
-            glFrontFace(mirrored ? GL_CW : GL_CCW);
+            setCulling(cull && ShapeMeshes::closed(k), mirrored != 0);
             drawBucket(b, k);
         }
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int height) {
@@ -589,16 +628,19 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     const float fogEnd = std::min(camera->fogEnd, farClip);
     const float fogStart = camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd
                                                     : std::min(camera->fogStart, fogEnd);
-    setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
-    setShapeUniforms(plain_, viewProj, light, *camera, fogStart, fogEnd);
-    setShapeUniforms(shapes_, viewProj, light, *camera, fogStart, fogEnd);
-
-    // Solid shapes front to back, so hidden pixels fail the depth test before they are shaded.
-    drawPass(kOpaque, true, false);
-    plain_.use();
-    drawPass(kPlain, true, false);
-    cutout_.use();
-    drawPass(kCutout, true, false);
+    // Solid shapes front to back, so hidden pixels fail the depth test before
+    // they are shaded: each pattern by its own program, then the cut-out ones.
+    culling_ = mirrored_ = false;
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (pass == kTransparent || passEmpty(pass)) continue;
+        setShapeUniforms(pass == kCutout ? cutout_ : opaque_[pass], viewProj, light, *camera, fogStart, fogEnd);
+        drawPass(pass, true, false);
+    }
+    setCulling(false, false);
+    glFrontFace(GL_CCW);
+    mirrored_ = false;
 
     // The sky only where nothing was drawn.
     drawSky(eye, *camera, fov, aspect, light);
@@ -607,6 +649,7 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     shadow_.use();
+    stats_.counts.stateChanges += 2;  // the program, blending
     glUniformMatrix4fv(shadow_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
     glUniform3f(shadow_.uniform("uEye"), eye_.x, eye_.y, eye_.z);
     glUniform2f(shadow_.uniform("uFog"), fogStart, fogEnd);
@@ -617,8 +660,10 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     stats_.shadows = static_cast<int>(shadows_.size());
 
     // See-through shapes last, far to near, both sides.
-    cutout_.use();
-    drawPass(kTransparent, false, true);
+    if (!passEmpty(kTransparent)) {
+        setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
+        drawPass(kTransparent, false, true);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

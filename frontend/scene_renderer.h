@@ -7,12 +7,14 @@
 // far clip when that comes first), and blob shadows on the road (y = 0)
 // under shapes that cast them, while a Light of the scene casts shadows (or
 // the scene has none). The game's look swaps (rt.render) go to the palette.
-// Shapes are batched by kind: one instanced draw per kind and pass.
+// Shapes are batched by kind: one instanced draw per kind and pass, a pass
+// per pattern, each drawn by a program that holds only that pattern.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "frontend/draw_counts.h"
 #include "frontend/gl.h"
 #include "frontend/gl_program.h"
 #include "frontend/look_palette.h"
@@ -30,7 +32,7 @@ struct SceneStats {
     int shapes = 0;     // enabled shapes of active objects
     int drawn = 0;      // of them inside the view
     int shadows = 0;
-    int drawCalls = 0;
+    DrawCounts counts;
 };
 
 class SceneRenderer {
@@ -70,9 +72,11 @@ private:
         GLuint vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
     };
-    // Passes: solid shapes, shapes with holes in their pattern, see-through shapes.
-    // kPlain: opaque shapes of one colour, drawn by a shader without the patterns.
-    enum Pass { kOpaque = 0, kCutout = 1, kTransparent = 2, kPlain = 3, kPasses = 4 };
+    // Passes: the opaque shapes of each pattern (pass k holds pattern k, 0 the
+    // plain shapes; none are opaque dashes), shapes with holes in their
+    // pattern, see-through shapes.
+    static constexpr int kPatterns = 10;
+    enum Pass { kCutout = kPatterns, kTransparent, kPasses };
     // Buckets by shape kind, mirrored (negative scale turns the winding) and pass.
     static int bucketIndex(int kind, bool mirrored, int pass) { return (kind * 2 + (mirrored ? 1 : 0)) * kPasses + pass; }
     static constexpr int kBuckets = ShapeMeshes::kMeshes * 2 * kPasses;
@@ -84,10 +88,13 @@ private:
     void drawShadows();
     void drawSky(const eng::Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light);
     void drawPass(int pass, bool cull, bool farToNear);
+    bool passEmpty(int pass) const;
+    void setCulling(bool cull, bool mirrored);  // changes only what differs, counted
     void setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light, const eng::Camera& camera,
                           float fogStart, float fogEnd);
 
-    GlProgram shapes_, cutout_, plain_, sky_, shadow_;
+    std::array<GlProgram, kPatterns> opaque_;  // by pattern; the dashes' stays unbuilt (always cut out)
+    GlProgram cutout_, sky_, shadow_;
     std::array<Mesh, ShapeMeshes::kMeshes> meshes_{};
     std::array<Bucket, kBuckets> buckets_{};
     GLuint skyVao_ = 0;
@@ -101,6 +108,7 @@ private:
     float shadowStrength_ = 0.45f;
     float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
     int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows
+    bool culling_ = false, mirrored_ = false;  // the cull state last set
     int swapsVersion_ = 0;                     // of the look swaps last given to the palette
     SceneStats stats_;
 };

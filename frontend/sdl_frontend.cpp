@@ -202,7 +202,7 @@ void SdlFrontend::draw(eng::Runtime& rt) {
             char line[128];
             const double fps = stats_.recentFps(60);
             std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  %d shapes  %d calls", fps, fps > 0 ? 1000 / fps : 0.0,
-                          s.drawn, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
+                          s.drawn, covered ? ui_->counts().drawCalls : frameCounts().drawCalls);
             fpsText_.assign(line);
         }
         const eng::Rect box{8, 8, 380, 32};  // bottom left, clear of the HUD's corners
@@ -210,6 +210,13 @@ void SdlFrontend::draw(eng::Runtime& rt) {
         ui_->text(fpsText_, {box.x + 10, box.y, box.w - 20, box.h}, 18, {1, 1, 1, 1}, TextAlign::Left, false, han);
     }
     ui_->end();
+}
+
+DrawCounts SdlFrontend::frameCounts() const {
+    DrawCounts c = scene_->stats().counts;
+    c += effects_->counts();
+    c += ui_->counts();
+    return c;
 }
 
 bool SdlFrontend::readPixels(Bitmap& out) {
@@ -253,6 +260,7 @@ void SdlFrontend::tellFirstFrame() {
 }
 
 void SdlFrontend::throttle() {
+#ifndef __EMSCRIPTEN__  // the browser queues no frames, and WebGL may not wait on a fence
     GLsync& slot = fences_[fenceIndex_];
     if (slot) {
         glClientWaitSync(slot, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
@@ -260,6 +268,7 @@ void SdlFrontend::throttle() {
     }
     slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     fenceIndex_ = (fenceIndex_ + 1) % kFramesInFlight;
+#endif
 }
 
 int SdlFrontend::finish(int code) {
@@ -273,8 +282,11 @@ int SdlFrontend::finish(int code) {
     if (options_.stats) {
         // What the last frame drew, to compare drawing qualities.
         const SceneStats& s = scene_->stats();
-        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls\n",
-                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, s.drawCalls + effects_->drawCalls() + ui_->drawCalls());
+        const DrawCounts c = frameCounts();
+        std::printf("lanerider: %s  last frame: %d of %d shapes drawn, %d shadows, %d draw calls, %lld vertices, "
+                    "%d state changes, %zu KB of glyphs uploaded\n",
+                    stats_.summary().c_str(), s.drawn, s.shapes, s.shadows, c.drawCalls, c.vertices, c.stateChanges,
+                    glyphs_->uploadedBytes() / 1024);
     }
     return code;
 }
@@ -287,112 +299,128 @@ int SdlFrontend::run(eng::Runtime& rt) {
     }
     updateSize(rt);
     // A screenshot run steps once per drawn frame: frame N looks the same on every machine.
-    const bool lockstep = !options_.screenshot.empty();
-    const long long limit = options_.frames ? *options_.frames : (lockstep ? 1 : -1);
-    long long frames = 0;
-    double accumulator = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 lastSwap = last;
-    for (;;) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (input_.handle(e, rt.input)) {
-                case WindowAction::Quit: return finish(0);
-                case WindowAction::Resized:
-                    updateSize(rt);
-                    redraw_ = true;
-                    break;
-                case WindowAction::FocusLost:
-                    if (focused_) rt.notifyFocus(false);
-                    focused_ = false;
-                    break;
-                case WindowAction::FocusGained:
-                    if (!focused_) rt.notifyFocus(true);
-                    focused_ = true;
-                    break;
-                case WindowAction::ToggleFullscreen: toggleFullscreen(); break;
-                case WindowAction::ToggleFps:
-                    showFps_ = !showFps_;
-                    redraw_ = true;
-                    break;
-                case WindowAction::Screenshot:
-                    screenshotWanted_ = true;  // taken from the next drawn frame, before its swap
-                    redraw_ = true;
-                    break;
-                case WindowAction::PressFocused: pressFocused(rt); break;
-                case WindowAction::None: break;
-            }
+    loop_ = Loop{};
+    loop_.lockstep = !options_.screenshot.empty();
+    loop_.limit = options_.frames ? *options_.frames : (loop_.lockstep ? 1 : -1);
+    loop_.last = loop_.lastSwap = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    return runInBrowser(rt);
+#else
+    for (;;)
+        if (const std::optional<int> code = frame(rt)) return *code;
+#endif
+}
+
+std::optional<int> SdlFrontend::frame(eng::Runtime& rt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (input_.handle(e, rt.input)) {
+            case WindowAction::Quit: return finish(0);
+            case WindowAction::Resized:
+                updateSize(rt);
+                redraw_ = true;
+                break;
+            case WindowAction::FocusLost:
+                if (focused_) rt.notifyFocus(false);
+                focused_ = false;
+                break;
+            case WindowAction::FocusGained:
+                if (!focused_) rt.notifyFocus(true);
+                focused_ = true;
+                break;
+            case WindowAction::ToggleFullscreen: toggleFullscreen(); break;
+            case WindowAction::ToggleFps:
+                showFps_ = !showFps_;
+                redraw_ = true;
+                break;
+            case WindowAction::Screenshot:
+                screenshotWanted_ = true;  // taken from the next drawn frame, before its swap
+                redraw_ = true;
+                break;
+            case WindowAction::PressFocused: pressFocused(rt); break;
+            case WindowAction::None: break;
         }
-        if (eng::DataError err; !audio_->finishLoading(false, err)) {
-            std::fprintf(stderr, "lanerider: %s\n", err.str().c_str());
+    }
+    if (eng::DataError err; !audio_->finishLoading(false, err)) {
+        std::fprintf(stderr, "lanerider: %s\n", err.str().c_str());
+        return finish(1);
+    }
+
+    Loop& l = loop_;
+    int steps = 0;
+    if (l.lockstep) {
+        steps = l.frames < l.limit ? 1 : 0;
+    } else {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        l.accumulator += seconds(now - l.last);
+        l.last = now;
+        while (l.accumulator >= kStep && steps < kMaxCatchUp) {
+            l.accumulator -= kStep;
+            ++steps;
+        }
+        if (steps == kMaxCatchUp) l.accumulator = std::min(l.accumulator, kStep);  // too far behind: let it go
+    }
+    for (int i = 0; i < steps && (l.limit < 0 || l.frames < l.limit); ++i) {
+        rt.step();
+        ++l.frames;
+        if (rt.failed()) {
+            std::fprintf(stderr, "lanerider: %s\n", rt.failure().c_str());
             return finish(1);
         }
+        if (rt.quitRequested()) return finish(0);
+    }
 
-        int steps = 0;
-        if (lockstep) {
-            steps = frames < limit ? 1 : 0;
-        } else {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            accumulator += seconds(now - last);
-            last = now;
-            while (accumulator >= kStep && steps < kMaxCatchUp) {
-                accumulator -= kStep;
-                ++steps;
-            }
-            if (steps == kMaxCatchUp) accumulator = std::min(accumulator, kStep);  // too far behind: let it go
+    // Nothing stepped: the picture would be the same again. Wait for the
+    // next step instead (a fast display, or vsync that does not wait).
+    if (steps == 0 && !redraw_ && !l.lockstep && !options_.uncapped) {
+        // Time to spare: what the screens to come need. The world hidden
+        // behind the title card is drawn once where no one sees it (the next
+        // frame clears it), so the driver has its shaders ready when it shows.
+        if (!worldDrawn_ && rt.mainCamera()) {
+            scene_->draw(rt, palette_, width_, height_);
+            worldDrawn_ = true;
+            return std::nullopt;
         }
-        for (int i = 0; i < steps && (limit < 0 || frames < limit); ++i) {
-            rt.step();
-            ++frames;
-            if (rt.failed()) {
-                std::fprintf(stderr, "lanerider: %s\n", rt.failure().c_str());
+        if (sprites_->makeNext()) return std::nullopt;
+        const double ahead = kStep - (l.accumulator + seconds(SDL_GetPerformanceCounter() - l.last));
+        pause(ahead > 0.002 ? static_cast<Uint32>(ahead * 1000) - 1 : 0);
+        return std::nullopt;
+    }
+    redraw_ = false;
+    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (!minimised || l.lockstep) {
+        draw(rt);
+        if (l.lockstep && l.frames >= l.limit) {
+            Bitmap shot;
+            std::string error;
+            if (!readPixels(shot) || !PngFile::write(options_.screenshot, shot, error)) {
+                std::fprintf(stderr, "lanerider: no screenshot: %s\n", error.empty() ? "the picture could not be read back" : error.c_str());
                 return finish(1);
             }
-            if (rt.quitRequested()) return finish(0);
+            return finish(0);
         }
-
-        // Nothing stepped: the picture would be the same again. Wait for the
-        // next step instead (a fast display, or vsync that does not wait).
-        if (steps == 0 && !redraw_ && !lockstep && !options_.uncapped) {
-            // Time to spare: what the screens to come need. The world hidden
-            // behind the title card is drawn once where no one sees it (the next
-            // frame clears it), so the driver has its shaders ready when it shows.
-            if (!worldDrawn_ && rt.mainCamera()) {
-                scene_->draw(rt, palette_, width_, height_);
-                worldDrawn_ = true;
-                continue;
-            }
-            if (sprites_->makeNext()) continue;
-            const double ahead = kStep - (accumulator + seconds(SDL_GetPerformanceCounter() - last));
-            SDL_Delay(ahead > 0.002 ? static_cast<Uint32>(ahead * 1000) - 1 : 0);
-            continue;
-        }
-        redraw_ = false;
-        const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!minimised || lockstep) {
-            draw(rt);
-            if (lockstep && frames >= limit) {
-                Bitmap shot;
-                if (!readPixels(shot) || !PngFile::write(options_.screenshot, shot, error)) {
-                    std::fprintf(stderr, "lanerider: no screenshot: %s\n", error.empty() ? "the picture could not be read back" : error.c_str());
-                    return finish(1);
-                }
-                return finish(0);
-            }
-            if (screenshotWanted_) saveScreenshotKey();
-            screenshotWanted_ = false;
-            SDL_GL_SwapWindow(window_);
-            if (options_.stats && !firstFrameTold_) tellFirstFrame();
-            throttle();
-        } else {
-            SDL_Delay(10);
-        }
-        const Uint64 swapped = SDL_GetPerformanceCounter();
-        stats_.add(seconds(swapped - lastSwap));
-        lastSwap = swapped;
-
-        if (limit >= 0 && frames >= limit) return finish(0);
+        if (screenshotWanted_) saveScreenshotKey();
+        screenshotWanted_ = false;
+        SDL_GL_SwapWindow(window_);
+        if (options_.stats && !firstFrameTold_) tellFirstFrame();
+        throttle();
+    } else {
+        pause(10);
     }
+    const Uint64 swapped = SDL_GetPerformanceCounter();
+    stats_.add(seconds(swapped - l.lastSwap));
+    l.lastSwap = swapped;
+
+    if (l.limit >= 0 && l.frames >= l.limit) return finish(0);
+    return std::nullopt;
+}
+
+void SdlFrontend::pause(Uint32 ms) {
+#ifdef __EMSCRIPTEN__
+    (void)ms;  // the browser calls the next frame when it draws again
+#else
+    SDL_Delay(ms);
+#endif
 }
 
 }  // namespace fe

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/bitmap.h"
@@ -46,18 +47,39 @@ private:
     void updateSize(eng::Runtime& rt);
     void draw(eng::Runtime& rt);
     bool readPixels(Bitmap& out);
+    DrawCounts frameCounts() const;  // the last drawn frame's, all renderers
     void saveScreenshotKey();
     void pressFocused(eng::Runtime& rt);
     void toggleFullscreen();
+    // One pass of the frame loop: the window's events, the steps that are
+    // due, a drawn frame. The exit code once the game ends, else nothing.
+    std::optional<int> frame(eng::Runtime& rt);
+    // Waits before the next pass (on the desktop; the browser paces the passes itself).
+    void pause(Uint32 ms);
     int finish(int code);
     void throttle();
+#ifdef __EMSCRIPTEN__
+    // Hands the frame loop to the browser; never returns (frontend/browser_loop.cpp).
+    int runInBrowser(eng::Runtime& rt);
+#endif
     void tellFirstFrame();
 
     // At most two frames queued in the driver: software GL otherwise lets
-    // hundreds pile up, and frame times would measure the queue, not the drawing.
-    static constexpr int kFramesInFlight = 2;
+    // hundreds pile up, and frame times would measure the queue, not the
+    // drawing. The glyph cache keeps a texture per page for each of them.
+    static constexpr int kFramesInFlight = GlyphCache::kFramesQueued;
     GLsync fences_[kFramesInFlight] = {};
     int fenceIndex_ = 0;
+
+    // The frame loop's state between passes.
+    struct Loop {
+        bool lockstep = false;   // one step per drawn frame (screenshots)
+        long long limit = -1;    // frames to step, -1 for no end
+        long long frames = 0;
+        double accumulator = 0;  // wall time not yet stepped
+        Uint64 last = 0, lastSwap = 0;
+    };
+    Loop loop_;
 
     FrontendOptions options_;
     SDL_Window* window_ = nullptr;

@@ -79,43 +79,34 @@ bool UiRenderer::init(std::string& error) {
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     vertices_.reserve(6 * 1024);
+    batches_.reserve(256);
     items_.reserve(256);
     placed_.reserve(1024);
     return true;
 }
 
 void UiRenderer::begin(int width, int height) {
-    drawCalls_ = 0;
-    glViewport(0, 0, width, height);
+    width_ = width;
+    height_ = height;
+    vertices_.clear();
+    batches_.clear();
+    scissor_ = {};
+    glyphs_.beginFrame();
+}
+
+void UiRenderer::end() {
+    counts_ = {};
+    if (vertices_.empty()) return;
+    glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
-    const Mat4 proj = Mat4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
+    const Mat4 proj = Mat4::ortho(0, static_cast<float>(width_), 0, static_cast<float>(height_));
     glUniformMatrix4fv(program_.uniform("uProj"), 1, GL_FALSE, proj.m);
     glUniform1i(program_.uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    texture_ = 0;
-    mode_ = Mode::Plain;
-    glyphs_.beginFrame();
-}
-
-void UiRenderer::end() {
-    flush();
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-}
-
-void UiRenderer::use(GLuint texture, Mode mode) {
-    if (texture == texture_ && mode == mode_) return;
-    flush();
-    texture_ = texture;
-    mode_ = mode;
-}
-
-void UiRenderer::flush() {
-    if (vertices_.empty()) return;
     const std::size_t bytes = vertices_.size() * sizeof(Vertex);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -124,11 +115,51 @@ void UiRenderer::flush() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
-    glUniform1i(program_.uniform("uMode"), static_cast<int>(mode_));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
+    counts_.stateChanges = 2;  // the program, the buffer
+    GLuint bound = 0;
+    int mode = -1;
+    Scissor scissor;
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& b = batches_[i];
+        const std::size_t last = i + 1 < batches_.size() ? batches_[i + 1].first : vertices_.size();
+        if (last == b.first) continue;
+        // Every glyph of the frame is in its page by now: its texture takes them in one upload.
+        const GLuint texture = b.page >= 0 ? glyphs_.texture(b.page) : b.texture;
+        if (texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound = texture;
+            ++counts_.stateChanges;
+        }
+        if (static_cast<int>(b.mode) != mode) {
+            mode = static_cast<int>(b.mode);
+            glUniform1i(program_.uniform("uMode"), mode);
+            ++counts_.stateChanges;
+        }
+        if (!(b.scissor == scissor)) {
+            scissor = b.scissor;
+            if (scissor.on) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            ++counts_.stateChanges;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(last - b.first));
+        ++counts_.drawCalls;
+    }
+    counts_.vertices = static_cast<long long>(vertices_.size());
+    if (scissor.on) glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void UiRenderer::use(GLuint texture, int page, Mode mode) {
+    if (!batches_.empty()) {
+        const Batch& last = batches_.back();
+        if (last.texture == texture && last.page == page && last.mode == mode && last.scissor == scissor_) return;
+    }
+    batches_.push_back({texture, page, mode, scissor_, vertices_.size()});
 }
 
 void UiRenderer::vertex(float x, float y, float u, float v, const std::uint8_t c[4]) {
@@ -148,7 +179,7 @@ void UiRenderer::quad(float x0, float y0, float x1, float y1, float u0, float v0
 void UiRenderer::rect(const eng::Rect& r, const eng::Color& color) {
     std::uint8_t c[4];
     premultiplied(color, c);
-    use(white_, Mode::Plain);
+    use(white_, -1, Mode::Plain);
     quad(r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1, c);
 }
 
@@ -198,8 +229,8 @@ void UiRenderer::image(const eng::Image& img, const eng::Rect& r) {
     premultiplied(img.color, c);
     if (c[3] == 0) return;
     const SpriteTexture* tex = img.sprite.empty() ? nullptr : sprites_.find(img.sprite.path);
-    if (tex) use(tex->texture, Mode::Rgba);
-    else use(white_, Mode::Plain);
+    if (tex) use(tex->texture, -1, Mode::Rgba);
+    else use(white_, -1, Mode::Plain);
     // A picture with a shadow reaches past its rectangle by the shadow's room;
     // a fill still cuts at the share of the rectangle itself.
     const eng::Rect p = tex ? paddedRect(*tex, r) : r;
@@ -229,7 +260,7 @@ void UiRenderer::text(const std::string& text, const eng::Rect& r, float size, c
     placed_.clear();
     layout_.layout(glyphs_, text, size, bold, han, r, align, true, placed_);
     for (const PlacedGlyph& g : placed_) {
-        use(glyphs_.texture(g.page), Mode::Coverage);
+        use(0, g.page, Mode::Coverage);
         quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c);
     }
 }
@@ -251,11 +282,6 @@ bool UiRenderer::coversScreen(int width, int height) {
 
 namespace {
 
-bool sameClip(const eng::UiItem& a, bool clipped, const eng::Rect& clip) {
-    return a.clipped == clipped &&
-           (!clipped || (a.clip.x == clip.x && a.clip.y == clip.y && a.clip.w == clip.w && a.clip.h == clip.h));
-}
-
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -263,33 +289,22 @@ bool overlaps(const eng::Rect& a, const eng::Rect& b) {
 }  // namespace
 
 void UiRenderer::drawCanvases(game::HanStyle han) {
-    bool clipped = false;
-    eng::Rect clip{};
     for (const eng::UiItem& item : items_) {
         const eng::GameObject& o = *item.object;
         // Wholly outside its list's frame: nothing of it would show.
         if (item.clipped && !overlaps(item.rect, item.clip)) continue;
-        if (!sameClip(item, clipped, clip)) {
-            flush();
-            clipped = item.clipped;
-            clip = item.clip;
-            if (!clipped) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                glEnable(GL_SCISSOR_TEST);
-                const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
-                glScissor(x0, y0, static_cast<int>(std::lround(clip.x + clip.w)) - x0,
-                          static_cast<int>(std::lround(clip.y + clip.h)) - y0);
-            }
+        scissor_ = {};
+        if (item.clipped) {
+            const eng::Rect& clip = item.clip;
+            const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
+            scissor_ = {true, x0, y0, static_cast<int>(std::lround(clip.x + clip.w)) - x0,
+                        static_cast<int>(std::lround(clip.y + clip.h)) - y0};
         }
         if (const auto* img = o.get<eng::Image>(); img && img->enabled()) image(*img, item.rect);
         if (const auto* t = o.get<eng::Text>(); t && t->enabled())
             text(t->text, item.rect, t->fontSize * item.scale, t->color, TextLayout::alignOf(t->align), t->bold, han);
     }
-    if (clipped) {
-        flush();
-        glDisable(GL_SCISSOR_TEST);
-    }
+    scissor_ = {};
 }
 
 void UiRenderer::drawScreenDraws(const eng::Runtime& rt, int height) {
@@ -297,7 +312,7 @@ void UiRenderer::drawScreenDraws(const eng::Runtime& rt, int height) {
     for (const eng::ScreenDraw& d : rt.screenDraws.items()) {
         const SpriteTexture* tex = sprites_.find(*d.sprite);
         if (!tex || d.w <= 0 || d.h <= 0) continue;
-        use(tex->texture, Mode::Rgba);
+        use(tex->texture, -1, Mode::Rgba);
         // Counted from the top of the screen, drawn from the bottom.
         const eng::Rect r{static_cast<float>(d.x), static_cast<float>(height - d.y - d.h), static_cast<float>(d.w),
                           static_cast<float>(d.h)};

@@ -5,11 +5,14 @@
 // and its Text (the caption in the player's language, size times the item's
 // scale, wrapped to the rectangle, aligned left, centre or right, centred
 // vertically). Screen pixels, y from the bottom, one orthographic pass.
+// The frame's quads are gathered between begin() and end() and handed to the
+// driver in end(), in one buffer upload, one draw per run of a texture.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/ui/ui_system.h"
+#include "frontend/draw_counts.h"
 #include "frontend/gl.h"
 #include "frontend/gl_program.h"
 #include "frontend/text_layout.h"
@@ -48,7 +51,7 @@ public:
     void end();
 
     const std::vector<eng::UiItem>& items() const { return items_; }
-    int drawCalls() const { return drawCalls_; }
+    const DrawCounts& counts() const { return counts_; }
 
 private:
     struct Vertex {
@@ -57,8 +60,24 @@ private:
     };
     enum class Mode { Rgba = 0, Coverage = 1, Plain = 2 };
 
-    void use(GLuint texture, Mode mode);
-    void flush();
+    // The part of the screen a scrolling list's items may draw in.
+    struct Scissor {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const Scissor&, const Scissor&) = default;
+    };
+    // A run of vertices drawn with one texture: a sprite's, or a glyph page's
+    // (page >= 0), whose texture is known only once the frame's text is laid
+    // out; and with one scissor.
+    struct Batch {
+        GLuint texture;
+        int page;
+        Mode mode;
+        Scissor scissor;
+        std::size_t first;
+    };
+
+    void use(GLuint texture, int page, Mode mode);
     void vertex(float x, float y, float u, float v, const std::uint8_t c[4]);
     void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const std::uint8_t c[4]);
     void image(const eng::Image& img, const eng::Rect& r);
@@ -73,10 +92,11 @@ private:
     std::vector<eng::UiItem> items_;
     std::vector<PlacedGlyph> placed_;
     TextLayout layout_;
-    GLuint texture_ = 0;
-    Mode mode_ = Mode::Plain;
+    std::vector<Batch> batches_;
+    Scissor scissor_;  // the one the next vertices are drawn with
+    int width_ = 0, height_ = 0;
     GLuint white_ = 0;
-    int drawCalls_ = 0;
+    DrawCounts counts_;
 };
 
 }  // namespace fe

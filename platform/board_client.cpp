@@ -1,5 +1,34 @@
 #include "platform/board_client.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The browser version reaches no shared leaderboard yet: a page has no raw
+// sockets, and the client's calls block. Every call says so.
+namespace plat {
+namespace {
+
+bool notInBrowser(std::string& error) {
+    error = "the browser version has no shared leaderboard";
+    return false;
+}
+
+}  // namespace
+
+bool BoardClient::checkUrl(const std::string&, std::string& error) { return notInBrowser(error); }
+bool BoardClient::registerPlayer(const std::string&, long long&, std::string&, std::string& error) const {
+    return notInBrowser(error);
+}
+bool BoardClient::submitRun(const std::string&, const std::string&, long long, long long, const std::string&,
+                            std::string& error, int* status) const {
+    if (status) *status = 0;
+    return notInBrowser(error);
+}
+bool BoardClient::top(int, std::vector<BoardRow>&, std::string& error) const { return notInBrowser(error); }
+
+}  // namespace plat
+
+#else
+
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -74,3 +103,5 @@ bool BoardClient::top(int n, std::vector<BoardRow>& rows, std::string& error) co
 }
 
 }  // namespace plat
+
+#endif

@@ -1,11 +1,18 @@
 #include "platform/web_browser.h"
 
+#include <cstdio>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In a browser page: a new tab, which cannot reach back into the game's.
+EM_JS(void, openTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-
 extern char** environ;
+#endif
 
 namespace plat {
 
@@ -22,6 +29,9 @@ void DesktopBrowser::open(const std::string& url) {
         std::fprintf(stderr, "lanerider: not opening '%s': only http and https pages are opened\n", url.c_str());
         return;
     }
+#ifdef __EMSCRIPTEN__
+    openTab(url.c_str());
+#else
     char program[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {program, arg.data(), nullptr};
@@ -33,6 +43,7 @@ void DesktopBrowser::open(const std::string& url) {
     // xdg-open returns at once; reap it so no zombie stays behind.
     int status = 0;
     waitpid(pid, &status, 0);
+#endif
 }
 
 }  // namespace plat

@@ -13,8 +13,9 @@ public:
     virtual void open(const std::string& url) = 0;
 };
 
-// Starts xdg-open with the address as its only argument (no shell involved);
-// only http and https addresses are passed on.
+// Starts xdg-open with the address as its only argument (no shell involved),
+// or in a browser page opens it in a new tab; only http and https addresses
+// are passed on.
 class DesktopBrowser : public WebBrowser {
 public:
     void open(const std::string& url) override;

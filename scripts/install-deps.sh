@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever of scripts/packages.txt is missing (Debian or Ubuntu).
+# Installs whatever of scripts/packages.txt (or of the list named as the
+# argument, e.g. scripts/packages-web.txt) is missing (Debian or Ubuntu).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()
@@ -8,7 +9,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$here/packages.txt"
+done < "${1:-$here/packages.txt}"
 if ((${#missing[@]} == 0)); then
   exit 0
 fi

@@ -60,3 +60,18 @@ echo "== fuzz targets, built with the default generator"
 cmake -S "$root" -B "$root/build/fuzz" -DLR_WERROR=ON -DLR_BENCH=OFF >/dev/null
 cmake --build "$root/build/fuzz" --target lr_fuzz_targets -j "$jobs"
 (cd "$root/build/fuzz" && ctest -L fuzz --output-on-failure -j "$jobs")
+# The browser version: its libraries (built once into build/web-cache), the
+# game compiled for the page, and a player's first minute in headless
+# Chromium (tests/web/browser_test.py). It runs where Emscripten and Chromium
+# are installed (scripts/web.sh installs them) and LR_WEB_TEST is not 0; this
+# script does not install them: from nothing, the browser step alone takes
+# about 18 minutes on two cores, which a fresh two-core CI machine cannot
+# add to the rest and stay inside its 30 (docs/web.md).
+echo "== the browser version in headless Chromium"
+if [[ ${LR_WEB_TEST:-1} != 0 ]] && command -v emcc >/dev/null && command -v chromium >/dev/null &&
+   command -v chromedriver >/dev/null; then
+  "$root/scripts/web.sh" --build-only
+  python3 "$root/tests/web/browser_test.py" "$root/build/web"
+else
+  echo "left out: Emscripten, Chromium or ChromeDriver is not installed (scripts/web.sh installs them), or LR_WEB_TEST=0"
+fi

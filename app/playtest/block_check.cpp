@@ -23,7 +23,6 @@ using game::kRunScene;
 
 using namespace eng::literals;
 
-constexpr float kRiderStartX = 3900;
 // Room before the block to reach any lane; blocks with parts that drive lie
 // further on, so those have come to rest when the rider arrives, as they
 // have in a run, where blocks are laid two segments ahead.

@@ -23,7 +23,9 @@ std::string number(float v) {
     return buf;
 }
 
-std::string quoted(std::string_view text) {
+// Not "quoted": a call with a std::string would find std::quoted by its
+// argument's namespace, which escapes differently.
+std::string quotedText(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\', out += c;
@@ -39,7 +41,7 @@ std::string clockText(std::int64_t seconds) {
 
 void writeProfile(std::ostream& out, const ProfileValue& v) {
     out << "profile " << v.key << ' ';
-    if (v.isText) out << quoted(v.text);
+    if (v.isText) out << quotedText(v.text);
     else out << v.number;
 }
 

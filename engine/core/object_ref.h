@@ -1,6 +1,7 @@
 #pragma once
 // Handles to objects that may be deleted: a slot and a generation. A handle to
 // a deleted object reads as null instead of dangling.
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {

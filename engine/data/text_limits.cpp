@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace eng {
 
@@ -61,8 +64,19 @@ bool readNumber(std::string_view text, double& out) {
     // from_chars also takes "inf", "nan" and hex: a data file only means decimals.
     if (digits.empty() || !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) return false;
     double v = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no from_chars for doubles: strtod
+    // reads the same decimals (hex kept out) from a copy that ends.
+    if (digits.find_first_of("xX") != std::string_view::npos) return false;
+    const std::string copy(digits);
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return false;
+#else
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (ec != std::errc{} || end != digits.data() + digits.size()) return false;
+#endif
     if (!std::isfinite(v) || std::fabs(v) > kMaxNumberMagnitude) return false;
     out = text.front() == '-' ? -v : v;
     return true;

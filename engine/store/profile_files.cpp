@@ -22,6 +22,12 @@ bool pathIsFree(const std::string& path) {
 
 // Renames without ever replacing an existing file. Returns 0 or an errno.
 int renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // A browser page's files are its own (no other process shares them) and
+    // have neither renameat2 nor hard links: look, then rename.
+    if (!pathIsFree(to)) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS && err != ENOTSUP) return err;
@@ -29,6 +35,7 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     if (::unlink(from.c_str()) != 0) return errno;
     return 0;
+#endif
 }
 
 std::string timeStamp() {

@@ -334,6 +334,7 @@ bool SqliteStore::flush() {
         health_.unsaved.clear();
         *messages_ << "profile: saving to " << path_ << " works again; every change is saved\n" << std::flush;
     }
+    if (options_.saved) options_.saved();
     return true;
 }
 
@@ -372,6 +373,7 @@ void SqliteStore::keepBackup() {
     std::string error;
     if (pf::keepBackup(db_, path_, options_.vfs, error)) {
         writtenSinceBackup_ = false;
+        if (options_.saved) options_.saved();
     } else {
         *messages_ << "profile: " << error << "\n" << std::flush;
     }

@@ -9,6 +9,7 @@
 // changes in memory, retried until the disk takes them. See docs/profile.md.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ struct SqliteStoreOptions {
     // The SQLite VFS every connection goes through ("" for SQLite's own); the
     // tests name one that fails chosen reads, writes, syncs or locks.
     std::string vfs;
+    // Called after each write that reached the file (a committed change or
+    // batch, a backup copy kept): the browser's page copies its file system
+    // to lasting storage here. Not called for a write that failed.
+    std::function<void()> saved;
 };
 
 class SqliteStore final : public KeyValueStore {

@@ -37,7 +37,7 @@ const char* opName(FaultOp op) {
     return "?";
 }
 
-SqliteStoreOptions throughFaults() { return {.readOnly = false, .maxPageCount = 0, .vfs = FaultVfs::kName}; }
+SqliteStoreOptions throughFaults() { return {.readOnly = false, .maxPageCount = 0, .vfs = FaultVfs::kName, .saved = {}}; }
 
 class StoreFaults : public ::testing::Test {
 protected:

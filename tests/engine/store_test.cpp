@@ -448,7 +448,7 @@ TEST_F(SqliteStoreTest, EmptyFileIsTakenForAFreshProfile) {
 // ---- refused writes ----------------------------------------------------------
 
 TEST_F(SqliteStoreTest, FullDiskIsReportedOnceAndValuesStayInMemory) {
-    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}});  // no room to grow at all
+    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}, .saved = {}});  // no room to grow at all
     ASSERT_TRUE(store);
     const std::string big(600, 'x');
     for (int i = 0; i < 60; ++i) {
@@ -473,7 +473,7 @@ TEST_F(SqliteStoreTest, FullDiskIsReportedOnceAndValuesStayInMemory) {
 }
 
 TEST_F(SqliteStoreTest, AFullDiskUnderBatchesIsReportedOnceAndLeavesTheFileSound) {
-    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}});
+    auto store = open({.readOnly = false, .maxPageCount = 1, .vfs = {}, .saved = {}});
     ASSERT_TRUE(store);
     const std::string big(600, 'x');
     for (int i = 0; i < 30; ++i) {
@@ -491,6 +491,36 @@ TEST_F(SqliteStoreTest, AFullDiskUnderBatchesIsReportedOnceAndLeavesTheFileSound
     EXPECT_EQ(RawDb(profile()).queryText("PRAGMA quick_check"), "ok");
 }
 
+TEST_F(SqliteStoreTest, TheSavedHookFollowsEachWriteThatReachedTheFileAndNoFailedOne) {
+    int saved = 0;
+    SqliteStoreOptions counting;
+    counting.saved = [&saved] { ++saved; };
+    {
+        auto store = open(counting);
+        ASSERT_TRUE(store);
+        const int opened = saved;
+        store->setInt("gold", 7);
+        EXPECT_EQ(saved, opened + 1);
+        {
+            eng::StoreBatch purchase(*store);
+            store->setInt("gold", 2);
+            store->setString("owned", "1;");
+            EXPECT_EQ(saved, opened + 1) << "nothing reached the file inside the batch";
+        }
+        EXPECT_EQ(saved, opened + 2) << "one for the whole batch";
+    }
+    fs::remove(profile());
+    counting.maxPageCount = 1;  // no room to grow: the file is full after a few writes
+    auto full = open(counting);
+    ASSERT_TRUE(full);
+    const std::string big(600, 'x');
+    for (int i = 0; i < 60 && full->health().unsaved.empty(); ++i) full->setString("text" + std::to_string(i), big);
+    ASSERT_FALSE(full->health().unsaved.empty()) << "the file never filled up";
+    const int before = saved;
+    for (int i = 0; i < 5; ++i) full->setString("more" + std::to_string(i), big);
+    EXPECT_EQ(saved, before);
+}
+
 TEST_F(SqliteStoreTest, ReadOnlyFileOpensWithANoticeAndValuesStayInMemory) {
     {
         auto store = open();
@@ -499,7 +529,7 @@ TEST_F(SqliteStoreTest, ReadOnlyFileOpensWithANoticeAndValuesStayInMemory) {
         store->setString("word", "saved");
     }
     {
-        auto store = open({.readOnly = true, .maxPageCount = 0, .vfs = {}});
+        auto store = open({.readOnly = true, .maxPageCount = 0, .vfs = {}, .saved = {}});
         ASSERT_TRUE(store);
         EXPECT_EQ(store->getInt("gold"), 5);
         EXPECT_NE(store->health().unsaved.find("read-only"), std::string::npos) << store->health().unsaved;
@@ -525,7 +555,7 @@ TEST_F(SqliteStoreTest, ReadOnlyFileOpensWithANoticeAndValuesStayInMemory) {
 
 TEST_F(SqliteStoreTest, ReadOnlyOpenOfAMissingProfilePlaysInMemoryAndCreatesNothing) {
     std::string error;
-    auto store = SqliteStore::open(profile(), messages, error, {.readOnly = true, .maxPageCount = 0, .vfs = {}});
+    auto store = SqliteStore::open(profile(), messages, error, {.readOnly = true, .maxPageCount = 0, .vfs = {}, .saved = {}});
     ASSERT_TRUE(store) << error;
     store->setInt("gold", 4);
     EXPECT_EQ(store->getInt("gold"), 4);

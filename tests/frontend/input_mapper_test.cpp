@@ -109,6 +109,7 @@ TEST(InputMapperTest, FunctionKeysAndWindowEventsAreForTheWindow) {
     const std::pair<Uint8, WindowAction> window[] = {
         {SDL_WINDOWEVENT_FOCUS_LOST, WindowAction::FocusLost},   {SDL_WINDOWEVENT_MINIMIZED, WindowAction::FocusLost},
         {SDL_WINDOWEVENT_FOCUS_GAINED, WindowAction::FocusGained}, {SDL_WINDOWEVENT_RESTORED, WindowAction::FocusGained},
+        {SDL_WINDOWEVENT_HIDDEN, WindowAction::FocusLost},       {SDL_WINDOWEVENT_SHOWN, WindowAction::FocusGained},
         {SDL_WINDOWEVENT_SIZE_CHANGED, WindowAction::Resized}};
     for (auto [event, action] : window) {
         e.window.event = event;

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ProfileNoticeTest, AProfileThatCantBeSavedIsToldOnTheHomeScreenAndInTheRun) {
     openProfile()->setInt("gold", 12);
-    auto store = openProfile({.readOnly = true, .maxPageCount = 0, .vfs = {}});
+    auto store = openProfile({.readOnly = true, .maxPageCount = 0, .vfs = {}, .saved = {}});
     for (int scene : {0, 1}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         startSession(*store, scene);
@@ -70,7 +70,7 @@ TEST_F(ProfileNoticeTest, AProfileThatCantBeSavedIsToldOnTheHomeScreenAndInTheRu
 
 TEST_F(ProfileNoticeTest, InThePlayersLanguage) {
     openProfile()->setInt("lan", game::kGerman);
-    auto store = openProfile({.readOnly = true, .maxPageCount = 0, .vfs = {}});
+    auto store = openProfile({.readOnly = true, .maxPageCount = 0, .vfs = {}, .saved = {}});
     startSession(*store, 0);
     step(2);
     EXPECT_NE(line().find("weiterspielen"), std::string::npos) << line();

@@ -1,0 +1,39 @@
+// The page's side of the game, run before it starts. The saved profile lives
+// in /save, an in-memory folder that the browser's IndexedDB keeps: it is
+// read back before main() runs, and copied out after every write the store
+// makes (SqliteStoreOptions::saved calls Module.lrSaveProfile). One copy runs
+// at a time; a copy asked for meanwhile follows it with everything since.
+// Each copy is one IndexedDB transaction: the browser keeps all of it or none.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  ENV.XDG_DATA_HOME = '/save';      // the profile: /save/lanerider/profile.db
+  ENV.XDG_CACHE_HOME = '/cache';    // pictures made at start, kept only for this visit
+  ENV.LANERIDER_DATA = '/data';     // the preloaded package
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('lanerider-profile');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
+    removeRunDependency('lanerider-profile');
+  });
+});
+
+Module.lrSaves = { running: false, again: false, done: 0, failed: 0 };
+Module.lrSaveProfile = function () {
+  var s = Module.lrSaves;
+  if (s.running) { s.again = true; return; }
+  s.running = true;
+  FS.syncfs(false, function (err) {
+    s.running = false;
+    if (err) {
+      s.failed++;
+      console.error('lanerider: the profile could not be copied to the browser\'s storage: ' + err);
+    } else {
+      s.done++;
+    }
+    if (s.again) { s.again = false; Module.lrSaveProfile(); }
+  });
+};
+
+// Command-line options from the address: index.html?arg=--seed&arg=7
+Module.arguments = new URLSearchParams(location.search).getAll('arg');
