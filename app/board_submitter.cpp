@@ -1,6 +1,7 @@
 #include "app/board_submitter.h"
 
 #include "app/playtest/recording.h"
+#include "game/services/social_reports.h"
 #include "platform/network_social_service.h"
 
 namespace app {
@@ -26,11 +27,13 @@ void BoardSubmitter::afterFrame(eng::Runtime& rt) {
     const int record = rt.store().getInt("record");
     if (record <= record_) return;
     record_ = record;
-    if (!service_) return;
+    // While the options page's switch has the board off, the record stays local.
+    auto* service = dynamic_cast<plat::NetworkSocialService*>(&game::socialService(rt));
+    if (!service) return;
     // Only a record this session's own run made: one from a run the last
     // session left unfinished (credited at start) has no recording here.
     const playtest::RunOutcome o = recorder_->watch().outcome(rt);
-    if (o.point == record) service_->submitRun(recordingSoFar(rt), o.point, o.collect);
+    if (o.point == record) service->submitRun(recordingSoFar(rt), o.point, o.collect);
 }
 
 void BoardSubmitter::onFocus(eng::Runtime& rt, bool focused) {

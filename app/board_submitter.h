@@ -1,18 +1,16 @@
 #pragma once
-// With the shared leaderboard (--social http://...), the session is recorded
-// in memory from its first frame, and each time the record rises the
-// recording so far, ended at that frame, goes to the network provider, which
-// submits it in the background for the board to replay. Add it to the
+// When the game knows a shared leaderboard (--social http://..., or the
+// address the profile kept), the session is recorded in memory from its
+// first frame, and each time the record rises the recording so far, ended at
+// that frame, goes to the network provider, which submits it in the
+// background for the board to replay; while the options page's switch has
+// the board off, the record is the local provider's alone. Add it to the
 // runtime after anything that presses keys itself (the autopilot), as the
 // recorder must see them; its store takes the place of the profile's.
 #include <memory>
 #include <sstream>
 
 #include "app/playtest/input_recorder.h"
-
-namespace plat {
-class NetworkSocialService;
-}
 
 namespace app {
 
@@ -26,7 +24,6 @@ public:
 
     // The store the session must write through, so writes between frames are recorded.
     eng::KeyValueStore& store() { return observed_; }
-    void setService(plat::NetworkSocialService* service) { service_ = service; }
 
     void beforeFrame(eng::Runtime& rt) override;
     void afterFrame(eng::Runtime& rt) override;
@@ -40,7 +37,6 @@ private:
     playtest::RecordingHeader header_;
     std::ostringstream text_;
     std::unique_ptr<playtest::InputRecorder> recorder_;
-    plat::NetworkSocialService* service_ = nullptr;
     int record_ = 0;
 };
 

@@ -21,7 +21,7 @@
 #include "app/web/page_query.h"
 #include "engine/store/sqlite_store.h"
 #include "game/services/social_reports.h"
-#include "platform/network_social_service.h"
+#include "platform/board_client.h"
 
 #ifdef LR_HAVE_FRONTEND
 #include "frontend/frontend.h"
@@ -73,6 +73,29 @@ pt::AutopilotSettings botSettings() {
     s.log = &std::cout;
     s.restartAfterCrash = true;
     return s;
+}
+
+// The shared leaderboard's address: --social URL, kept in the profile with
+// the options page's switch turned on, else the address kept by an earlier
+// launch (the switch as the player left it); none with --social off. An
+// address with a user and password in it is used but never kept.
+std::string boardAddress(const app::Options& o, eng::KeyValueStore& store) {
+    if (o.socialOff) return {};
+    if (!o.socialUrl.empty()) {
+        const std::size_t host = o.socialUrl.find("://") + 3;
+        if (o.socialUrl.find('@', host) >= o.socialUrl.find('/', host)) store.setString(game::kBoardUrlKey, o.socialUrl);
+        store.setInt(game::kBoardOnKey, 1);
+        return o.socialUrl;
+    }
+    const std::string kept = store.getString(game::kBoardUrlKey);
+    std::string error;
+    if (kept.empty()) return {};
+    if (!plat::BoardClient::checkUrl(kept, error)) {
+        std::cerr << "lanerider: the profile's board address (\"" << game::kBoardUrlKey << "\") is left unused: " << error
+                  << "\n";
+        return {};
+    }
+    return kept;
 }
 
 }  // namespace
@@ -154,8 +177,8 @@ int main(int argc, char** argv) {
 
     // The shared leaderboard: the session recorded in memory for its records.
     std::unique_ptr<app::BoardSubmitter> board;
-    if (!o.socialUrl.empty()) {
-        sc.socialUrl = o.socialUrl;
+    if (std::string url = boardAddress(o, *store); !url.empty()) {
+        sc.socialUrl = std::move(url);
         sc.dataVersion = pt::dataVersion(sc.dataDir, error);
         if (sc.dataVersion.empty()) {
             std::cerr << "lanerider: " << error << "\n";
@@ -209,7 +232,6 @@ int main(int argc, char** argv) {
     }
     if (board) {
         board->start(rt);
-        board->setService(dynamic_cast<plat::NetworkSocialService*>(&game::socialService(rt)));
         rt.addFrameObserver(*board);
     }
     if (rec) {

@@ -25,7 +25,7 @@ std::unique_ptr<Session> Session::create(const SessionConfig& config, std::strin
     rt.input.setScreenSize(config.screenWidth, config.screenHeight);
     game::installGame(rt);
     if (config.socialOff) game::installNoSocialService(rt);
-    else if (!config.socialUrl.empty()) game::installNetworkSocialService(rt, config.socialUrl, config.dataVersion);
+    else if (!config.socialUrl.empty()) game::offerSharedBoard(rt, config.socialUrl, config.dataVersion);
     if (config.devKeys) game::enableDeveloperKeys(rt);
     eng::DataError err;
     if (!rt.boot(err)) {

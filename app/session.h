@@ -20,8 +20,9 @@ struct SessionConfig {
     bool traceMessages = false;
     bool socialOff = false;  // no social service: every call fails
     bool devKeys = false;    // the testers' keys (game/core/developer_keys.h)
-    // The shared leaderboard's address (--social http://...) and the data
-    // version its server checks; empty: the local provider.
+    // The shared leaderboard's address (--social http://..., or the last one
+    // the profile kept) and the data version its server checks; empty: the
+    // local provider, and no switch on the options page.
     std::string socialUrl, dataVersion;
     // Where notes about the profile go (values clamped into range); none: not told.
     std::ostream* messages = nullptr;

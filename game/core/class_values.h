@@ -87,6 +87,11 @@ struct ClassValues {
     std::shared_ptr<plat::VideoAds> videoAds;
     // The social game service (game/services/social_reports.h), likewise.
     std::shared_ptr<plat::SocialService> socialService;
+    // The shared leaderboard's address and data version, when the game knows
+    // a board (the options page then offers its switch), and the provider the
+    // switch put aside, kept so that switching back resumes it.
+    std::string boardUrl, boardDataVersion;
+    std::shared_ptr<plat::SocialService> idleSocialService;
     // The achievement descriptions the service last gave the achievements
     // page (KvAchievements.GetAchievementFeatures); null until it has.
     std::shared_ptr<const std::vector<plat::AchievementDescription>> achievementDescriptions;

@@ -8,6 +8,7 @@
 #include "game/menus/menu_sound.h"
 #include "game/menus/options_texts.h"
 #include "game/runflow/panels.h"
+#include "game/services/social_reports.h"
 
 namespace game {
 
@@ -110,6 +111,7 @@ void OptionsController::SetDefaultOps() {
     setSwitch("card/opps/bgon/msc", mupe);
     setSwitch("card/opps/bgon/sounds", fxpe);
     setOwnVolume();
+    if (eng::GameObject* board = part("card/opps/bgon/board")) board->setActive(sharedBoardOffered(rt()));
 }
 
 void OptionsController::setSwitch(const char* path, int off) {

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's options page ("options", pageState 6): the music and
-// sound switches and the language picker. Its clip calls the operations:
+// sound switches, the language picker, and the shared leaderboard's row
+// ("board", BoardSwitch), shown only while the game knows a board. Its clip calls the operations:
 // "none" (the page opens) fills the page (OptionLanguage) and plays the page
 // sound (SceneOpening); "lome" brings the language list in and ends with
 // DefaultLanguage; "come" goes back from the list to the switches.

@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "game/core/demo_components.h"
 #include "game/menus/back_key.h"
+#include "game/menus/board_switch.h"
 #include "game/menus/blurly_manager.h"
 #include "game/menus/boost_header.h"
 #include "game/menus/boost_hit_head.h"
@@ -101,6 +102,7 @@ void registerMenusComponents(eng::ComponentRegistry& r) {
     r.add<OptionsController>();
     r.add<QualitySwitch>();
     r.add<MotionSwitch>();
+    r.add<BoardSwitch>();
     r.add<OptionHeader>();
     r.add<MusicManager>();
     r.add<HomeSfxVol>();

@@ -52,8 +52,34 @@ void installNoSocialService(eng::Runtime& rt) {
     rt.context<ClassValues>().socialService = std::make_shared<plat::NoSocialService>();
 }
 
-void installNetworkSocialService(eng::Runtime& rt, const std::string& url, const std::string& dataVersion) {
-    rt.context<ClassValues>().socialService = makeService<plat::NetworkSocialService>(rt, url, dataVersion);
+void offerSharedBoard(eng::Runtime& rt, const std::string& url, const std::string& dataVersion) {
+    ClassValues& v = rt.context<ClassValues>();
+    v.boardUrl = url;
+    v.boardDataVersion = dataVersion;
+    if (sharedBoardOn(rt)) v.socialService = makeService<plat::NetworkSocialService>(rt, url, dataVersion);
+}
+
+bool sharedBoardOffered(eng::Runtime& rt) { return !rt.context<ClassValues>().boardUrl.empty(); }
+
+bool sharedBoardOn(eng::Runtime& rt) { return sharedBoardOffered(rt) && rt.store().getInt(kBoardOnKey) == 1; }
+
+void setSharedBoard(eng::Runtime& rt, bool on) {
+    if (!sharedBoardOffered(rt) || on == sharedBoardOn(rt)) return;
+    rt.store().setInt(kBoardOnKey, on ? 1 : 0);
+    ClassValues& v = rt.context<ClassValues>();
+    plat::LocalSocialService* was = localSocialService(rt);
+    std::shared_ptr<plat::SocialService> next = std::move(v.idleSocialService);
+    if (!next) {
+        next = on ? makeService<plat::NetworkSocialService>(rt, v.boardUrl, v.boardDataVersion)
+                  : makeService<plat::LocalSocialService>(rt);
+    }
+    v.idleSocialService = std::move(v.socialService);
+    v.socialService = std::move(next);
+    // The player stays signed in, and a script's failing sign-in or reports stay so.
+    plat::LocalSocialService* now = localSocialService(rt);
+    if (!was || !now) return;
+    now->settings = was->settings;
+    if (was->signedIn() && !now->signedIn()) now->authenticate(nullptr);
 }
 
 void pumpSocialService(eng::Runtime& rt) { socialService(rt).pump(); }

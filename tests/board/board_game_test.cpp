@@ -22,11 +22,12 @@ struct Launch {
     std::string out;
 };
 
+// `url` empty: no --social, the board the profile kept (if any).
 Launch play(const lrtest::TempDir& dir, const std::string& script, const std::string& url) {
     const std::string file = dir.write("s.lrs", script);
-    lrtest::ChildProcess game({LR_GAME_BINARY, "--script", file, "--social", url, "--profile", dir.file("p.db"), "--seed",
-                               "3"},
-                              dir.file("stderr.txt"));
+    std::vector<std::string> args = {LR_GAME_BINARY, "--script", file, "--profile", dir.file("p.db"), "--seed", "3"};
+    if (!url.empty()) args.insert(args.end(), {"--social", url});
+    lrtest::ChildProcess game(args, dir.file("stderr.txt"));
     Launch l;
     for (std::string line; game.readLine(line);) l.out += line + "\n";
     l.exitCode = game.wait();
@@ -37,6 +38,18 @@ Launch play(const lrtest::TempDir& dir, const std::string& script, const std::st
 long long printedRecord(const std::string& out) {
     const std::size_t at = out.find("record=");
     return at == std::string::npos ? -1 : std::atoll(out.c_str() + at + 7);
+}
+
+// Someone else's run on the board, which no local list knows of.
+void rankAnotherPlayer(RunningBoard& board) {
+    auto res = board.client().Post("/v1/players", json{{"name", "Zoë"}}.dump(), "application/json");
+    ASSERT_TRUE(res && res->status == 201);
+    const std::string other = botRecording(4, 300);
+    const Claims c = claimsOf(other);
+    res = board.client().Post("/v1/runs", {{"Authorization", "Bearer " + json::parse(res->body)["token"].get<std::string>()}},
+                              json{{"recording", other}, {"score", c.score}, {"coins", c.coins}, {"data", gameDataVersion()}}.dump(),
+                              "application/json");
+    ASSERT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
 }
 
 TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
@@ -62,14 +75,8 @@ TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
     EXPECT_NE(first.out.find("social board 1 " + std::to_string(record) + " "), std::string::npos) << first.out;
 
     // Someone else's run joins the board, which the local list knows nothing of.
-    res = board.client().Post("/v1/players", json{{"name", "Zoë"}}.dump(), "application/json");
-    ASSERT_TRUE(res && res->status == 201);
-    const std::string other = botRecording(4, 300);
-    const Claims c = claimsOf(other);
-    res = board.client().Post("/v1/runs", {{"Authorization", "Bearer " + json::parse(res->body)["token"].get<std::string>()}},
-                              json{{"recording", other}, {"score", c.score}, {"coins", c.coins}, {"data", gameDataVersion()}}.dump(),
-                              "application/json");
-    ASSERT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
+    rankAnotherPlayer(board);
+    const Claims c = claimsOf(botRecording(4, 300));
 
     // The next launch is the same player; Ranks opens the page with the board's two rows.
     const Launch second = play(dir,
@@ -117,6 +124,68 @@ TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnAndSendsTheRecordAtALaterLau
     const json top = json::parse(res->body);
     ASSERT_EQ(top["rows"].size(), 1u) << res->body;
     EXPECT_EQ(top["rows"][0]["score"], record);
+}
+
+// The options page's switch: off, the leaderboard page reads the local list
+// (empty here) and a launch without --social stays off; on again, Ranks
+// registers the player and the page reads the board's list (Zoë's run), and
+// a later launch keeps it on.
+TEST(BoardGame, TheOptionsSwitchChoosesTheBoardThePageReadsAndIsKept) {
+    lrtest::TempDir dir;
+    board::ServerOptions o;
+    o.db = dir.file("board.db");
+    std::string error;
+    RunningBoard board(o, error);
+    ASSERT_TRUE(board) << error;
+    rankAnotherPlayer(board);
+    const std::string url = "http://127.0.0.1:" + std::to_string(board.server().port());
+    const std::string openOptions =
+        "until mainmenu active == 1 within 300\n"
+        "seconds 0.5\n"
+        "tap mainmenu/downer/ops\n"
+        "frames 30\n"
+        "expect options/card/opps/bgon/board active == 1\n";
+    const std::string tapSwitch = "tap options/card/opps/bgon/board/sw\nframes 2\n";
+    const std::string zoe = "\"Zoë\"";
+
+    const Launch on = play(dir, "social sync\n" + openOptions + "social state\n" + tapSwitch + "social state\n", url);
+    ASSERT_EQ(on.exitCode, 0) << on.out;
+    const std::size_t off = on.out.find("social network", on.out.find("social network") + 1);
+    EXPECT_NE(on.out.find("registered=0 submitted=0 refused=0 pending=0 board=shared"), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find(zoe), std::string::npos) << on.out;
+    EXPECT_EQ(off, std::string::npos) << "after the switch, still the network provider:\n" << on.out;
+    EXPECT_EQ(on.out.find(zoe, on.out.rfind("social signedin")), std::string::npos) << "switched off, the page reads the board\n"
+                                                                                   << on.out;
+
+    const Launch stillOff = play(dir, openOptions + "social state\n" + tapSwitch +
+                                          "social sync\n"
+                                          "tap options/card/owex\n"
+                                          "frames 30\n"
+                                          "tap mainmenu/right/lb\n"
+                                          "frames 5\n"
+                                          "social sync\n"
+                                          "frames 2\n"
+                                          "expect social/board/card/rows/r0 active == 1\n"
+                                          "social state\n",
+                                 "");
+    ASSERT_EQ(stillOff.exitCode, 0) << stillOff.out;
+    const std::size_t firstState = stillOff.out.find("social signedin");
+    const std::size_t secondState = stillOff.out.find("social signedin", firstState + 1);
+    ASSERT_NE(secondState, std::string::npos) << stillOff.out;
+    EXPECT_EQ(stillOff.out.substr(firstState, secondState - firstState).find("social network"), std::string::npos)
+        << "the switch was not kept off:\n" << stillOff.out;
+    EXPECT_NE(stillOff.out.find("social network registered=1 submitted=0 refused=0 pending=0 board=shared", secondState),
+              std::string::npos)
+        << stillOff.out;
+    EXPECT_NE(stillOff.out.find(zoe, secondState), std::string::npos) << stillOff.out;
+
+    const Launch kept = play(dir, "social sync\nsocial state\n", "");
+    ASSERT_EQ(kept.exitCode, 0) << kept.out;
+    EXPECT_NE(kept.out.find("registered=1 submitted=0 refused=0 pending=0 board=shared"), std::string::npos) << kept.out;
+    // One registration in all: the next player is the third.
+    auto res = board.client().Post("/v1/players", json{{"name", "Probe"}}.dump(), "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["player"], 3) << "the game registered more than once";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Screen {
     int captions = 4;  // at least this many shown
     bool wide = true;  // checked on a wide screen too (else upright only)
     int mission = -1;  // the run is this mission's (its pause is the mission pause)
+    bool board = false;  // the game knows a shared leaderboard (its switch off): the options page shows its row
 };
 
 void pressButton(eng::Runtime& rt, const std::string& path) {
@@ -64,6 +65,7 @@ protected:
         sc.dataDir = fetest::gameData();
         sc.store = &store;
         sc.firstScene = s.scene;
+        if (s.board) sc.socialUrl = "http://127.0.0.1:1";
         std::string error;
         auto session = app::Session::create(sc, error);
         EXPECT_TRUE(session) << error;
@@ -163,7 +165,8 @@ TEST_F(MenuTextFit, EveryCaptionOfTheNewScreensFitsItsBox) {
          [&](eng::Runtime& rt) {
              homeReady(rt);
              eng::send(rt.world.findRoot("home"), eng::Name("PressedButton"), eng::MessageArg{std::string("ops")});
-         }},
+         },
+         12, true, -1, true},
         {"title card", 0, [](eng::Runtime&) {}, 1},
         {"classic coin packs", 0,
          [&](eng::Runtime& rt) {

@@ -13,6 +13,8 @@
 #include "game/menus/music_manager.h"
 #include "game/menus/option_header.h"
 #include "game/menus/options_controller.h"
+#include "game/services/social_reports.h"
+#include "platform/network_social_service.h"
 #include "platform/web_browser.h"
 #include "tests/menus/home_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -192,6 +194,43 @@ TEST_F(OptionsPage, HomeButtonClosesThePageAndAPageClosedFromTheListReopensOnThe
     openOptions();
     EXPECT_TRUE(shown(ui("options/card/opps")));
     EXPECT_FALSE(shown(ui("options/card/language")));
+}
+
+// ---- the shared leaderboard ------------------------------------------------------
+
+// No board known, no row; with one known the switch swaps the provider both
+// ways and keeps the choice, and switching on again resumes the same network
+// provider (its registration and what it has to send), not a new one.
+TEST_F(OptionsPage, TheSharedBoardSwitchIsShownForAKnownBoardAndSwapsTheProvider) {
+    openOptions();
+    EXPECT_FALSE(shown(ui("options/card/opps/bgon/board")));
+    closeOptions();
+
+    // A port nothing listens on: the board's calls fail at once.
+    game::offerSharedBoard(rt(), "http://127.0.0.1:1", "0000000000000000");
+    ASSERT_EQ(dynamic_cast<plat::NetworkSocialService*>(&game::socialService(rt())), nullptr);
+    openOptions();
+    ASSERT_TRUE(shown(ui("options/card/opps/bgon/board")));
+    const char* sw = "options/card/opps/bgon/board/sw";
+    EXPECT_EQ(sprite(ui(sw)), "textures/opps/off");
+
+    tap(sw);
+    EXPECT_EQ(store.getInt(game::kBoardOnKey), 1);
+    EXPECT_EQ(sprite(ui(sw)), "textures/opps/on");
+    plat::SocialService* network = &game::socialService(rt());
+    EXPECT_NE(dynamic_cast<plat::NetworkSocialService*>(network), nullptr);
+
+    tap(sw);
+    EXPECT_EQ(store.getInt(game::kBoardOnKey), 0);
+    EXPECT_EQ(sprite(ui(sw)), "textures/opps/off");
+    EXPECT_EQ(dynamic_cast<plat::NetworkSocialService*>(&game::socialService(rt())), nullptr);
+    EXPECT_NE(game::localSocialService(rt()), nullptr);
+
+    tap(sw);
+    EXPECT_EQ(&game::socialService(rt()), network);
+    closeOptions();
+    openOptions();
+    EXPECT_EQ(sprite(ui(sw)), "textures/opps/on");
 }
 
 // ---- music --------------------------------------------------------------------
