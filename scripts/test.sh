@@ -48,7 +48,9 @@ sanitize_skip='AllForty/BotWinsMission.*:MenuTextFit.*'
 drawn='*Shot.*:*Screenshot*'
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Here every source is compiled in batches, the game's too (the first pass
-# builds the game's files one by one, as a player's build does).
+# builds the game's files one by one, as a player's build does): two source
+# files of one library must not define the same name in their anonymous
+# namespaces, or a batch holding both fails to compile.
 GTEST_FILTER="-$sanitize_skip:$drawn" ASAN_OPTIONS=detect_leaks=1 \
   run "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
     "${fast_build[@]}" -DCMAKE_UNITY_BUILD=ON -DLR_SANITIZE=ON -DLR_BENCH=OFF -DLR_FUZZ=OFF

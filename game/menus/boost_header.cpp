@@ -14,7 +14,7 @@ using namespace eng::literals;
 
 namespace {
 
-constexpr std::array<int, BoostHeader::kMaxLevel> kPrices = {500, 750, 1000, 1500, 2500};
+constexpr std::array<int, BoostHeader::kMaxLevel> kLevelPrices = {500, 750, 1000, 1500, 2500};
 // The hit marker sits on the dot of the level just reached (1..5).
 constexpr std::array<float, BoostHeader::kMaxLevel> kHitX = {-208, -104, 0, 104, 208};
 constexpr float kHitY = 20;
@@ -56,7 +56,7 @@ void BoostHeader::describe(eng::ClassBuilder<BoostHeader>& b) {
 
 int BoostHeader::priceOf(int level) {
     if (level < 0 || level >= kMaxLevel) return 0;
-    return kPrices[static_cast<std::size_t>(level)];
+    return kLevelPrices[static_cast<std::size_t>(level)];
 }
 
 std::string BoostHeader::IntToString(int value) { return groupedNumber(value); }
@@ -68,7 +68,7 @@ int BoostHeader::priceAt(int level) const {
 
 std::string BoostHeader::levelKey(int item) { return "e" + std::to_string(item + 1); }
 
-void BoostHeader::fillPrices() { prices.assign(kPrices.begin(), kPrices.end()); }
+void BoostHeader::fillPrices() { prices.assign(kLevelPrices.begin(), kLevelPrices.end()); }
 
 // A level outside 0..5 (a damaged profile) reads as the nearest one.
 int BoostHeader::levelOf(int i) const { return std::clamp(rt().store().getInt(levelKey(i)), 0, kMaxLevel); }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kRidersPage = 5;
 constexpr int kLast = CarrierManager::kCount - 1;
-constexpr std::array<int, CarrierManager::kCount> kPrices = {0,     12000, 17000, 25000, 35000, 40000,
+constexpr std::array<int, CarrierManager::kCount> kRiderPrices = {0,     12000, 17000, 25000, 35000, 40000,
                                                              50000, 60000, 75000, 85000, 95000, 125000};
 // The price text sits further left as the number grows.
 constexpr float priceTextX(int c) { return c <= 3 ? 150.f : c <= 10 ? 130.f : 110.f; }
@@ -61,7 +61,7 @@ void CarrierManager::describe(eng::ClassBuilder<CarrierManager>& b) {
 
 // ---- rules ------------------------------------------------------------------
 
-int CarrierManager::priceOf(int c) { return c >= 1 && c <= kLast ? kPrices[static_cast<std::size_t>(c)] : 0; }
+int CarrierManager::priceOf(int c) { return c >= 1 && c <= kLast ? kRiderPrices[static_cast<std::size_t>(c)] : 0; }
 
 std::vector<int> CarrierManager::readStates(std::string_view saved) {
     return parseIntList(saved.empty() ? kDefaultStates : saved, kCount);
