@@ -23,6 +23,13 @@ struct Launch {
 };
 
 // `url` empty: no --social, the board the profile kept (if any).
+// A board keeping its runs in the test's folder.
+board::ServerOptions boardIn(const lrtest::TempDir& dir) {
+    board::ServerOptions o;
+    o.db = dir.file("board.db");
+    return o;
+}
+
 Launch play(const lrtest::TempDir& dir, const std::string& script, const std::string& url) {
     const std::string file = dir.write("s.lrs", script);
     std::vector<std::string> args = {LR_GAME_BINARY, "--script", file, "--profile", dir.file("p.db"), "--seed", "3"};
@@ -54,12 +61,10 @@ void rankAnotherPlayer(RunningBoard& board) {
 
 TEST(BoardGame, ANewRecordIsReplayedAndRankedAndTheBoardIsShown) {
     lrtest::TempDir dir;
-    board::ServerOptions o;
-    o.db = dir.file("board.db");
     std::string error;
-    RunningBoard board(o, error);
+    RunningBoard board(boardIn(dir), error);
     ASSERT_TRUE(board) << error;
-    const std::string url = "http://127.0.0.1:" + std::to_string(board.server().port());
+    const std::string url = board.url();
 
     const Launch first = play(dir, kRunToResults, url);
     ASSERT_EQ(first.exitCode, 0) << first.out;
@@ -110,12 +115,10 @@ TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnAndSendsTheRecordAtALaterLau
     EXPECT_NE(away.out.find("social network registered=0 submitted=0 refused=0 pending=1 board=local"), std::string::npos)
         << away.out;
 
-    board::ServerOptions o;
-    o.db = dir.file("board.db");
     std::string error;
-    RunningBoard board(o, error);
+    RunningBoard board(boardIn(dir), error);
     ASSERT_TRUE(board) << error;
-    const Launch back = play(dir, "social sync\nsocial state\n", "http://127.0.0.1:" + std::to_string(board.server().port()));
+    const Launch back = play(dir, "social sync\nsocial state\n", board.url());
     ASSERT_EQ(back.exitCode, 0) << back.out;
     EXPECT_NE(back.out.find("social network registered=1 submitted=1 refused=0 pending=0 board=shared"), std::string::npos)
         << back.out;
@@ -132,13 +135,11 @@ TEST(BoardGame, WithTheBoardOutOfReachTheGamePlaysOnAndSendsTheRecordAtALaterLau
 // a later launch keeps it on.
 TEST(BoardGame, TheOptionsSwitchChoosesTheBoardThePageReadsAndIsKept) {
     lrtest::TempDir dir;
-    board::ServerOptions o;
-    o.db = dir.file("board.db");
     std::string error;
-    RunningBoard board(o, error);
+    RunningBoard board(boardIn(dir), error);
     ASSERT_TRUE(board) << error;
     rankAnotherPlayer(board);
-    const std::string url = "http://127.0.0.1:" + std::to_string(board.server().port());
+    const std::string url = board.url();
     const std::string openOptions =
         "until mainmenu active == 1 within 300\n"
         "seconds 0.5\n"

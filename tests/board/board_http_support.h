@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -31,6 +32,8 @@ public:
     }
     explicit operator bool() const { return server_ != nullptr; }
     board::BoardServer& server() { return *server_; }
+    // The address the game's --social takes.
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_->port()); }
     httplib::Client client() const {
         httplib::Client c("127.0.0.1", server_->port());
         c.set_read_timeout(30, 0);
