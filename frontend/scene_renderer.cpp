@@ -14,7 +14,11 @@ namespace {
 using eng::Affine;
 using eng::Vec3;
 
-const char* kShapeVs = R"(#version 300 es
+// The shape vertex shader. PLAIN builds the one for the plain shapes: their
+// colour is the same over the whole face, so the lit colour is worked out
+// here, where it is exact (light, highlight and self-lighting are all linear
+// in it), and a pixel only interpolates it and adds the fog.
+const char* kShapeVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aCol0;
@@ -31,6 +35,10 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 out float vDepth;
+#ifdef PLAIN
+out vec3 vLit;
+flat out float vAlpha;
+#else
 out vec3 vLocal;
 out vec3 vLight;
 out vec3 vShine;
@@ -40,6 +48,7 @@ flat out vec4 vColor;
 flat out vec4 vColor2;
 flat out vec4 vPattern;
 flat out vec4 vExtra;
+#endif
 void main() {
     mat3 lin = mat3(aCol0.xyz, aCol1.xyz, aCol2.xyz);
     vec3 world = lin * aPos + vec3(aCol0.w, aCol1.w, aCol2.w);
@@ -48,10 +57,16 @@ void main() {
     mat3 cof = mat3(cross(aCol1.xyz, aCol2.xyz), cross(aCol2.xyz, aCol0.xyz), cross(aCol0.xyz, aCol1.xyz));
     vec3 n = normalize(cof * aNormal);
     // Light per vertex: the faces are flat and the sun is far, so it is exact but for the highlight.
-    vLight = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uSun), 0.0);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, uSun), 0.0);
     float h = max(dot(n, normalize(uSun + normalize(toEye))), 0.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
-    vShine = uSunColor * (aExtra.y * h8 * h8);
+    vec3 shine = uSunColor * (aExtra.y * h8 * h8);
+#ifdef PLAIN
+    vLit = mix(aColor.rgb * light + shine, aColor.rgb, aExtra.z);
+    vAlpha = aColor.a;
+#else
+    vLight = light;
+    vShine = shine;
     vLocal = aPos * aSize.xyz;
     vUnitNormal = aNormal;
     vSize = aSize.xyz;
@@ -59,6 +74,7 @@ void main() {
     vColor2 = aColor2;
     vPattern = aPattern;
     vExtra = aExtra;
+#endif
     gl_Position = uViewProj * vec4(world, 1.0);
     // The fog goes by the depth along the view, not the distance: the depth
     // is linear across a face, so a pixel gets it exactly from its corners
@@ -73,11 +89,11 @@ void main() {
 // pattern k only: software GL runs every branch of a shader for every pixel,
 // so a shader with all the patterns makes a brick wall pay for the windows,
 // the track and the cab too; with the kind a constant the compiler leaves
-// the other patterns out (PATTERN=0: plain shapes, no pattern code at all).
+// the other patterns out (the plain shapes have a shader of their own, kPlainFs).
 // CUTOUT builds the one with every pattern whose dashes leave holes, for the
 // few shapes that need it (a shader that can discard must shade every pixel
 // before the depth test) and for see-through shapes.
-const char* kShapeFsHead = "#version 300 es\n";
+const char* kShaderHead = "#version 300 es\n";
 const char* kCutoutDefine = "#define CUTOUT 1\n";
 const char* kShapeFs = R"(precision highp float;
 in float vDepth;
@@ -173,6 +189,21 @@ void main() {
 }
 )";
 
+// The plain shapes' fragment shader: the colour lit at the corners, fogged.
+const char* kPlainFs = R"(#version 300 es
+precision highp float;
+in float vDepth;
+in vec3 vLit;
+flat in float vAlpha;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 oColor;
+void main() {
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
+    oColor = vec4(mix(vLit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), vAlpha);
+}
+)";
+
 const char* kSkyVs = R"(#version 300 es
 const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
 uniform vec3 uForward;
@@ -188,7 +219,10 @@ void main() {
 }
 )";
 
-const char* kSkyFs = R"(#version 300 es
+// The sky's fragment shader. SKYLINE builds the one that adds the far roofs,
+// drawn only on the rows of the screen they can reach (skylineRows); the
+// rest of the sky, most of it, pays for no arc tangent and no sine.
+const char* kSkyFs = R"(
 precision highp float;
 in vec3 vDir;
 uniform vec3 uHorizon;
@@ -205,8 +239,8 @@ void main() {
     c *= 1.0 - 0.12 * clamp(-e * 6.0, 0.0, 1.0);  // a little darker below the horizon
     // Far roofs in the haze: blocks of varying height round the horizon, in
     // the horizon's colour tinted, so the far end of the street fades into a city.
-    // They reach 0.082 above the horizon at most: the sky above them (most
-    // of it) skips the arc tangent and the sine.
+    // They reach 0.082 above the horizon at most (kSkylineTop).
+#ifdef SKYLINE
     float width = fwidth(e);
     if (e >= -0.2 && e < 0.082 + width) {
         float a = atan(dir.z, dir.x) * 40.0;
@@ -215,6 +249,7 @@ void main() {
         float city = 1.0 - smoothstep(roofline - width, roofline + width, e);
         c = mix(c, uHorizon * uSkyline.rgb, city * uSkyline.a * (1.0 - 0.5 * clamp(rise * 2.0 - 1.0, 0.0, 1.0)));
     }
+#endif
     float s = max(dot(dir, uSun), 0.0);
     float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
     c += uSunColor * (s8 * s4 * 0.12 + smoothstep(0.9992, 0.9997, s) * 0.8);
@@ -257,6 +292,7 @@ void main() {
 )";
 
 constexpr float kShadowReach = 2500;  // world units from the eye
+constexpr float kSkylineTop = 0.082f;  // the far roofs' highest reach above the horizon (in kSkyFs)
 
 float det3(const Affine& m) { return eng::dot(m.cx, eng::cross(m.cy, m.cz)); }
 
@@ -300,14 +336,18 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::init(std::string& error) {
-    for (int k = 0; k < kPatterns; ++k) {
+    const std::string vs = std::string(kShaderHead) + kShapeVs;
+    const std::string plainVs = std::string(kShaderHead) + "#define PLAIN 1\n" + kShapeVs;
+    if (!opaque_[static_cast<int>(Pattern::Solid)].build("plain shape", plainVs.c_str(), kPlainFs, error)) return false;
+    for (int k = 1; k < kPatterns; ++k) {
         if (k == static_cast<int>(Pattern::Dashes)) continue;  // always cut out
-        const std::string fs = std::string(kShapeFsHead) + "#define PATTERN " + std::to_string(k) + "\n" + kShapeFs;
+        const std::string fs = std::string(kShaderHead) + "#define PATTERN " + std::to_string(k) + "\n" + kShapeFs;
         const std::string name = "shape of pattern " + std::to_string(k);
-        if (!opaque_[k].build(name.c_str(), kShapeVs, fs.c_str(), error)) return false;
+        if (!opaque_[k].build(name.c_str(), vs.c_str(), fs.c_str(), error)) return false;
     }
-    const std::string cutoutFs = std::string(kShapeFsHead) + kCutoutDefine + kShapeFs;
-    if (!cutout_.build("cut-out shape", kShapeVs, cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, kSkyFs, error) ||
+    const std::string cutoutFs = std::string(kShaderHead) + kCutoutDefine + kShapeFs;
+    if (!cutout_.build("cut-out shape", vs.c_str(), cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, (std::string(kShaderHead) + kSkyFs).c_str(), error) ||
+        !skyline_.build("sky with far roofs", kSkyVs, (std::string(kShaderHead) + "#define SKYLINE 1\n" + kSkyFs).c_str(), error) ||
         !shadow_.build("shadow", kShadowVs, kShadowFs, error))
         return false;
     for (int k = 0; k < ShapeMeshes::kMeshes; ++k) {
@@ -498,25 +538,75 @@ void SceneRenderer::drawShadows() {
     stats_.counts.vertices += 4 * static_cast<long long>(shadows_.size());
 }
 
-void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light) {
-    sky_.use();
+void SceneRenderer::skylineRows(const Vec3& f, const Vec3& r, const Vec3& u, float tanX, float tanY, int height,
+                                int& low, int& high) const {
+    // The elevation of a pixel's view ray, sampled over the screen: the rows
+    // where it lies in the roofs' band, widened by a sample each way.
+    constexpr int kColumns = 9, kRows = 129;
+    constexpr float kBottom = -0.2f - 0.01f, kTop = kSkylineTop + 0.01f;
+    int first = kRows, last = -1;
+    for (int row = 0; row < kRows; ++row) {
+        const float py = -1 + 2 * static_cast<float>(row) / (kRows - 1);
+        for (int col = 0; col < kColumns; ++col) {
+            const float px = -1 + 2 * static_cast<float>(col) / (kColumns - 1);
+            const Vec3 dir = f + r * (px * tanX) + u * (py * tanY);
+            const float e = dir.y / std::max(dir.length(), 1e-6f);
+            if (e >= kBottom && e <= kTop) {
+                first = std::min(first, row);
+                last = std::max(last, row);
+            }
+        }
+    }
+    if (last < 0) {
+        low = high = 0;
+        return;
+    }
+    const auto rowToPixel = [height](int row) {
+        return std::clamp(static_cast<int>(std::floor(static_cast<float>(row) / (kRows - 1) * static_cast<float>(height))), 0, height);
+    };
+    low = rowToPixel(std::max(first - 1, 0));
+    high = rowToPixel(std::min(last + 2, kRows - 1));
+    if (last + 2 >= kRows - 1) high = height;
+}
+
+void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light,
+                            int width, int height) {
     const Vec3 f = normalized(eye.cx), u = normalized(eye.cy), r = normalized(eye.cz);
     const float tanY = std::tan(fov * 3.14159265f / 360.0f);
-    glUniform3f(sky_.uniform("uForward"), f.x, f.y, f.z);
-    glUniform3f(sky_.uniform("uRight"), r.x, r.y, r.z);
-    glUniform3f(sky_.uniform("uUp"), u.x, u.y, u.z);
-    glUniform2f(sky_.uniform("uTan"), tanY * aspect, tanY);
-    glUniform3f(sky_.uniform("uHorizon"), camera.background.r, camera.background.g, camera.background.b);
-    glUniform3f(sky_.uniform("uZenith"), light.zenith.r, light.zenith.g, light.zenith.b);
-    const Vec3 sun = normalized(light.sun);
-    glUniform3f(sky_.uniform("uSun"), sun.x, sun.y, sun.z);
-    glUniform3f(sky_.uniform("uSunColor"), light.sunColor.r, light.sunColor.g, light.sunColor.b);
-    glUniform4f(sky_.uniform("uSkyline"), light.skyline.r, light.skyline.g, light.skyline.b, light.skyline.a);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.counts.drawCalls;
-    ++stats_.counts.stateChanges;  // its program
-    stats_.counts.vertices += 3;
+    int low = 0, high = 0;
+    if (light.skyline.a > 0) skylineRows(f, r, u, tanY * aspect, tanY, height, low, high);
+    const auto drawWith = [&](const GlProgram& p) {
+        p.use();
+        glUniform3f(p.uniform("uForward"), f.x, f.y, f.z);
+        glUniform3f(p.uniform("uRight"), r.x, r.y, r.z);
+        glUniform3f(p.uniform("uUp"), u.x, u.y, u.z);
+        glUniform2f(p.uniform("uTan"), tanY * aspect, tanY);
+        glUniform3f(p.uniform("uHorizon"), camera.background.r, camera.background.g, camera.background.b);
+        glUniform3f(p.uniform("uZenith"), light.zenith.r, light.zenith.g, light.zenith.b);
+        const Vec3 sun = normalized(light.sun);
+        glUniform3f(p.uniform("uSun"), sun.x, sun.y, sun.z);
+        glUniform3f(p.uniform("uSunColor"), light.sunColor.r, light.sunColor.g, light.sunColor.b);
+        glUniform4f(p.uniform("uSkyline"), light.skyline.r, light.skyline.g, light.skyline.b, light.skyline.a);
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.counts.drawCalls;
+        ++stats_.counts.stateChanges;  // its program
+        stats_.counts.vertices += 3;
+    };
+    if (high <= low) {
+        drawWith(sky_);
+        return;
+    }
+    // The plain sky below and above the band, the roofs' program in it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, low);
+    drawWith(sky_);
+    glScissor(0, high, width, height - high);
+    drawWith(sky_);
+    glScissor(0, low, width, high - low);
+    drawWith(skyline_);
+    glDisable(GL_SCISSOR_TEST);
+    stats_.counts.stateChanges += 4;  // the scissor
 }
 
 void SceneRenderer::setShapeUniforms(const GlProgram& p, const Mat4& viewProj, const Lighting& light,
@@ -643,7 +733,7 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     mirrored_ = false;
 
     // The sky only where nothing was drawn.
-    drawSky(eye, *camera, fov, aspect, light);
+    drawSky(eye, *camera, fov, aspect, light, width, height);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -86,7 +86,11 @@ private:
     bool visible(const float centre[3], float radius) const;
     void drawBucket(Bucket& b, int kind);
     void drawShadows();
-    void drawSky(const eng::Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light);
+    void drawSky(const eng::Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light,
+                 int width, int height);
+    // The rows of the screen, [low, high) from the bottom, that the far roofs on the horizon can reach.
+    void skylineRows(const eng::Vec3& forward, const eng::Vec3& right, const eng::Vec3& up, float tanX, float tanY,
+                     int height, int& low, int& high) const;
     void drawPass(int pass, bool cull, bool farToNear);
     bool passEmpty(int pass) const;
     void setCulling(bool cull, bool mirrored);  // changes only what differs, counted
@@ -94,7 +98,7 @@ private:
                           float fogStart, float fogEnd);
 
     std::array<GlProgram, kPatterns> opaque_;  // by pattern; the dashes' stays unbuilt (always cut out)
-    GlProgram cutout_, sky_, shadow_;
+    GlProgram cutout_, sky_, skyline_, shadow_;
     std::array<Mesh, ShapeMeshes::kMeshes> meshes_{};
     std::array<Bucket, kBuckets> buckets_{};
     GLuint skyVao_ = 0;
