@@ -258,7 +258,8 @@ bool FontChain::glyph(int face, int pixelSize, char32_t cp, GlyphBitmap& out) {
     setSize(f, pixelSize);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(f.font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
-    out = GlyphBitmap{};
+    out.coverage.clear();  // its room is kept for the next glyph
+    out.width = out.height = out.left = out.top = 0;
     out.advance = advance;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f.font, static_cast<Uint32>(cp), white);

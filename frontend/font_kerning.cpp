@@ -72,7 +72,7 @@ int FontKerning::advance64(hb_font_t* font, const char32_t* text, int count, int
 float FontKerning::between(int face, int pixelSize, char32_t left, char32_t right) {
     if (face < 0 || static_cast<std::size_t>(face) >= faces_.size() || pixelSize <= 0) return 0;
     const std::uint64_t key = pairKey(face, pixelSize, left, right);
-    if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+    if (const float* kept = pairs_.find(key)) return *kept;
     float kern = 0;
     if (hb_font_t* font = fontOf(faces_[static_cast<std::size_t>(face)])) {
         hb_font_set_scale(font, pixelSize * 64, pixelSize * 64);
@@ -83,7 +83,8 @@ float FontKerning::between(int face, int pixelSize, char32_t left, char32_t righ
         const int two = advance64(font, &pair[1], 1, gRight);
         if (gPair == 2 && gLeft == 1 && gRight == 1) kern = static_cast<float>(both - one - two) / 64.0f;
     }
-    pairs_.emplace(key, kern);
+    if (pairs_.full()) pairs_.clear();
+    pairs_.insert(key, kern);
     return kern;
 }
 

@@ -3,11 +3,13 @@
 // farther) a pair such as "AV" or "To" sits than its two letters' own
 // advances put it, as the font's layout tables (GPOS, or the older kern
 // table) say. Each font file is opened once; each pair is shaped once per
-// pixel size and kept.
+// pixel size and kept, in a table of fixed size that starts afresh when it
+// is full (an animated caption's sizes would otherwise grow it for ever).
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "frontend/keyed_table.h"
 
 typedef struct hb_font_t hb_font_t;
 typedef struct hb_buffer_t hb_buffer_t;
@@ -42,7 +44,8 @@ private:
 
     std::vector<Face> faces_;
     hb_buffer_t* buffer_ = nullptr;
-    std::unordered_map<std::uint64_t, float> pairs_;
+    static constexpr std::size_t kPairs = 16384;
+    KeyedTable<float> pairs_{kPairs};
 };
 
 }  // namespace fe

@@ -32,8 +32,7 @@ void GlyphCache::clearPage(int page) {
     p.pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
     for (Stale& s : p.stale) s.add(0, 0, kPageSize, kPageSize);
     p.shelfX = p.shelfY = p.shelfHeight = 0;
-    for (auto it = glyphs_.begin(); it != glyphs_.end();)
-        it = it->second.page == page ? glyphs_.erase(it) : std::next(it);
+    glyphs_.eraseIf([page](std::uint64_t, const CachedGlyph& g) { return g.page == page; });
 }
 
 GLuint GlyphCache::texture(int page) {
@@ -86,20 +85,29 @@ bool GlyphCache::place(int w, int h, int& page, int& x, int& y) {
         return place(w, h, page, x, y);
     }
     // All pages full: clear the one used longest ago, unless this frame drew from it.
-    int oldest = 0;
-    for (int i = 1; i < static_cast<int>(pages_.size()); ++i)
-        if (pages_[i].lastUsed < pages_[oldest].lastUsed) oldest = i;
+    const int oldest = oldestPage();
     if (pages_[oldest].lastUsed == frame_) newPage();
     else clearPage(oldest);
     return place(w, h, page, x, y);
 }
 
+int GlyphCache::oldestPage() const {
+    int oldest = 0;
+    for (int i = 1; i < static_cast<int>(pages_.size()); ++i)
+        if (pages_[i].lastUsed < pages_[oldest].lastUsed) oldest = i;
+    return oldest;
+}
+
 const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, game::HanStyle han) {
     const std::uint64_t k = key(cp, pixelSize, bold, FontChain::chainOf(han));
-    if (auto it = glyphs_.find(k); it != glyphs_.end()) {
-        if (it->second.page >= 0) pages_[it->second.page].lastUsed = frame_;
-        return it->second;
+    if (CachedGlyph* kept = glyphs_.find(k)) {
+        if (kept->page >= 0) pages_[kept->page].lastUsed = frame_;
+        return *kept;
     }
+    // A full table makes room by clearing the page used longest ago; when
+    // this frame drew from every page, the glyph is left out of this frame.
+    if (glyphs_.full() && !pages_.empty() && pages_[oldestPage()].lastUsed != frame_) clearPage(oldestPage());
+    if (glyphs_.full()) return uncached_ = CachedGlyph{};
     CachedGlyph g;
     const int face = fonts_.faceFor(cp, han, bold);
     if (face < 0) {
@@ -136,7 +144,7 @@ const CachedGlyph& GlyphCache::get(char32_t cp, int pixelSize, bool bold, game::
             }
         }
     }
-    return glyphs_.emplace(k, g).first->second;
+    return *glyphs_.insert(k, g);
 }
 
 }  // namespace fe

@@ -1,9 +1,10 @@
 #pragma once
 // Glyphs rasterised once and kept in atlas textures, so a caption that
 // changes every frame (a score) costs lookups, not new textures. Keyed by
-// (font chain, weight, pixel size, codepoint); when the atlas pages are full,
-// the page used longest ago is cleared and its glyphs are drawn again when
-// next needed.
+// (font chain, weight, pixel size, codepoint) in a table of fixed size made
+// with the cache, so a new glyph costs no allocation; when the atlas pages
+// or the table are full, the page used longest ago is cleared and its
+// glyphs are drawn again when next needed.
 //
 // A new glyph goes into the page's picture in memory; the page's textures
 // take it when the frame's text is drawn (texture()), all at once. Each page
@@ -12,11 +13,11 @@
 // software driver would otherwise finish every queued frame before it let
 // the upload through.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "frontend/font_chain.h"
 #include "frontend/gl.h"
+#include "frontend/keyed_table.h"
 
 namespace fe {
 
@@ -34,6 +35,7 @@ class GlyphCache {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 4;
+    static constexpr std::size_t kSlots = 16384;  // of the glyph table: 12,288 glyphs
 
     explicit GlyphCache(FontChain& fonts) : fonts_(fonts) {}
     ~GlyphCache();
@@ -71,11 +73,13 @@ private:
         return (std::uint64_t(chain) << 40) | (std::uint64_t(bold) << 39) | (std::uint64_t(pixelSize) << 24) | cp;
     }
     bool place(int w, int h, int& page, int& x, int& y);
+    int oldestPage() const;
     int newPage();
     void clearPage(int page);
 
     FontChain& fonts_;
-    std::unordered_map<std::uint64_t, CachedGlyph> glyphs_;
+    KeyedTable<CachedGlyph> glyphs_{kSlots};
+    CachedGlyph uncached_;  // what get() gives when every page was drawn from this frame and the table is full
     std::vector<Page> pages_;
     std::uint64_t frame_ = 1;
     std::size_t uploaded_ = 0;
