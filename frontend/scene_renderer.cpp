@@ -90,9 +90,10 @@ void main() {
 // so a shader with all the patterns makes a brick wall pay for the windows,
 // the track and the cab too; with the kind a constant the compiler leaves
 // the other patterns out (the plain shapes have a shader of their own, kPlainFs).
-// CUTOUT builds the one with every pattern whose dashes leave holes, for the
-// few shapes that need it (a shader that can discard must shade every pixel
-// before the depth test) and for see-through shapes.
+// CUTOUT builds one whose dashes leave holes: with PATTERN=3 for the dashed
+// shapes (a shader that can discard must shade every pixel before the depth
+// test, hidden ones too, so it holds nothing else), and with every pattern
+// for the see-through shapes.
 const char* kShaderHead = "#version 300 es\n";
 const char* kCutoutDefine = "#define CUTOUT 1\n";
 const char* kShapeFs = R"(precision highp float;
@@ -262,17 +263,20 @@ layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aA;
 layout(location = 2) in vec4 aB;
 uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec2 uFog;
 out vec2 vCorner;
 out float vDark;
-out vec3 vWorld;
 void main() {
     vec2 u = aA.zw;
     vec2 w = vec2(-u.y, u.x);
     vec2 p = aA.xy + u * aB.x * aCorner.x + w * aB.y * aCorner.y;
-    vWorld = vec3(p.x, 0.3, p.y);
+    vec3 world = vec3(p.x, 0.3, p.y);
     vCorner = aCorner;
-    vDark = aB.z;
-    gl_Position = uViewProj * vec4(vWorld, 1.0);
+    // The fog at the corners: a blob is a few units across, the fog's change over it linear.
+    float fog = clamp((length(uEye - world) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
+    vDark = aB.z * (1.0 - fog);
+    gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
@@ -280,18 +284,14 @@ const char* kShadowFs = R"(#version 300 es
 precision highp float;
 in vec2 vCorner;
 in float vDark;
-in vec3 vWorld;
-uniform vec3 uEye;
-uniform vec2 uFog;
 out vec4 oColor;
 void main() {
     float r2 = dot(vCorner, vCorner);
-    float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
-    oColor = vec4(0.0, 0.0, 0.0, vDark * (1.0 - smoothstep(0.3, 1.0, r2)) * (1.0 - fog));
+    oColor = vec4(0.0, 0.0, 0.0, vDark * (1.0 - smoothstep(0.3, 1.0, r2)));
 }
 )";
 
-constexpr float kShadowReach = 2500;  // world units from the eye
+constexpr float kShadowReach = 2500;   // world units from the eye
 constexpr float kSkylineTop = 0.082f;  // the far roofs' highest reach above the horizon (in kSkyFs)
 
 float det3(const Affine& m) { return eng::dot(m.cx, eng::cross(m.cy, m.cz)); }
@@ -345,9 +345,14 @@ bool SceneRenderer::init(std::string& error) {
         const std::string name = "shape of pattern " + std::to_string(k);
         if (!opaque_[k].build(name.c_str(), vs.c_str(), fs.c_str(), error)) return false;
     }
-    const std::string cutoutFs = std::string(kShaderHead) + kCutoutDefine + kShapeFs;
-    if (!cutout_.build("cut-out shape", vs.c_str(), cutoutFs.c_str(), error) || !sky_.build("sky", kSkyVs, (std::string(kShaderHead) + kSkyFs).c_str(), error) ||
-        !skyline_.build("sky with far roofs", kSkyVs, (std::string(kShaderHead) + "#define SKYLINE 1\n" + kSkyFs).c_str(), error) ||
+    const std::string dashedFs = std::string(kShaderHead) + kCutoutDefine + "#define PATTERN " +
+                                 std::to_string(static_cast<int>(Pattern::Dashes)) + "\n" + kShapeFs;
+    const std::string seeThroughFs = std::string(kShaderHead) + kCutoutDefine + kShapeFs;
+    if (!cutout_.build("dashed shape", vs.c_str(), dashedFs.c_str(), error) ||
+        !seeThrough_.build("see-through shape", vs.c_str(), seeThroughFs.c_str(), error) ||
+        !sky_.build("sky", kSkyVs, (std::string(kShaderHead) + kSkyFs).c_str(), error) ||
+        !skyline_.build("sky with far roofs", kSkyVs,
+                        (std::string(kShaderHead) + "#define SKYLINE 1\n" + kSkyFs).c_str(), error) ||
         !shadow_.build("shadow", kShadowVs, kShadowFs, error))
         return false;
     for (int k = 0; k < ShapeMeshes::kMeshes; ++k) {
@@ -373,7 +378,8 @@ bool SceneRenderer::init(std::string& error) {
                                       reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
                 glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
                 if (mirrored == 0 && pass == 0)  // the mesh's indices, once for its buckets
-                    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                                  data.indices.data(), GL_STATIC_DRAW);
                 glGenBuffers(1, &b.vbo);
                 glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
@@ -485,10 +491,10 @@ void SceneRenderer::addShape(const Affine& world, const void* shapePtr, LookPale
     in.size[2] = sz;
     in.size[3] = 0;
     const bool transparent = base.a < 0.999f || (look && look->color2.a < 0.999f && look->pattern != Pattern::Solid);
-    const int pass = transparent                         ? kTransparent
-                     : !look                             ? static_cast<int>(Pattern::Solid)
-                     : look->pattern == Pattern::Dashes  ? kCutout
-                                                         : static_cast<int>(look->pattern);
+    const int pass = transparent                        ? kTransparent
+                     : !look                            ? static_cast<int>(Pattern::Solid)
+                     : look->pattern == Pattern::Dashes ? kCutout
+                                                        : static_cast<int>(look->pattern);
     // Round shapes a few pixels across get the coarse mesh.
     int mesh = static_cast<int>(shape.kind());
     const bool small = radius * pixelsPerUnit_ < 14 * std::max(in.extra[3], 1.0f);
@@ -562,15 +568,17 @@ void SceneRenderer::skylineRows(const Vec3& f, const Vec3& r, const Vec3& u, flo
         return;
     }
     const auto rowToPixel = [height](int row) {
-        return std::clamp(static_cast<int>(std::floor(static_cast<float>(row) / (kRows - 1) * static_cast<float>(height))), 0, height);
+        return std::clamp(
+            static_cast<int>(std::floor(static_cast<float>(row) / (kRows - 1) * static_cast<float>(height))), 0,
+            height);
     };
     low = rowToPixel(std::max(first - 1, 0));
     high = rowToPixel(std::min(last + 2, kRows - 1));
     if (last + 2 >= kRows - 1) high = height;
 }
 
-void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light,
-                            int width, int height) {
+void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect,
+                            const Lighting& light, int width, int height) {
     const Vec3 f = normalized(eye.cx), u = normalized(eye.cy), r = normalized(eye.cz);
     const float tanY = std::tan(fov * 3.14159265f / 360.0f);
     int low = 0, high = 0;
@@ -650,9 +658,11 @@ void SceneRenderer::drawPass(int pass, bool cull, bool farToNear) {
             Bucket& b = buckets_[bucketIndex(k, mirrored, pass)];
             if (b.items.empty()) continue;
             if (farToNear)
-                std::sort(b.items.begin(), b.items.end(), [](const Instance& x, const Instance& y) { return x.extra[3] > y.extra[3]; });
+                std::sort(b.items.begin(), b.items.end(),
+                          [](const Instance& x, const Instance& y) { return x.extra[3] > y.extra[3]; });
             else
-                std::sort(b.items.begin(), b.items.end(), [](const Instance& x, const Instance& y) { return x.extra[3] < y.extra[3]; });
+                std::sort(b.items.begin(), b.items.end(),
+                          [](const Instance& x, const Instance& y) { return x.extra[3] < y.extra[3]; });
             setCulling(cull && ShapeMeshes::closed(k), mirrored != 0);
             drawBucket(b, k);
         }
@@ -716,8 +726,8 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
     // A far clip short of the fog's end squeezes the fog into the view, so the
     // course fades out before it is cut off.
     const float fogEnd = std::min(camera->fogEnd, farClip);
-    const float fogStart = camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd
-                                                    : std::min(camera->fogStart, fogEnd);
+    const float fogStart =
+        camera->fogEnd > farClip ? camera->fogStart * farClip / camera->fogEnd : std::min(camera->fogStart, fogEnd);
     // Solid shapes front to back, so hidden pixels fail the depth test before
     // they are shaded: each pattern by its own program, then the cut-out ones.
     culling_ = mirrored_ = false;
@@ -751,7 +761,7 @@ void SceneRenderer::draw(eng::Runtime& rt, LookPalette& palette, int width, int 
 
     // See-through shapes last, far to near, both sides.
     if (!passEmpty(kTransparent)) {
-        setShapeUniforms(cutout_, viewProj, light, *camera, fogStart, fogEnd);
+        setShapeUniforms(seeThrough_, viewProj, light, *camera, fogStart, fogEnd);
         drawPass(kTransparent, false, true);
     }
     glDepthMask(GL_TRUE);

@@ -29,8 +29,8 @@ class Camera;
 namespace fe {
 
 struct SceneStats {
-    int shapes = 0;     // enabled shapes of active objects
-    int drawn = 0;      // of them inside the view
+    int shapes = 0;  // enabled shapes of active objects
+    int drawn = 0;   // of them inside the view
     int shadows = 0;
     DrawCounts counts;
 };
@@ -78,7 +78,9 @@ private:
     static constexpr int kPatterns = 10;
     enum Pass { kCutout = kPatterns, kTransparent, kPasses };
     // Buckets by shape kind, mirrored (negative scale turns the winding) and pass.
-    static int bucketIndex(int kind, bool mirrored, int pass) { return (kind * 2 + (mirrored ? 1 : 0)) * kPasses + pass; }
+    static int bucketIndex(int kind, bool mirrored, int pass) {
+        return (kind * 2 + (mirrored ? 1 : 0)) * kPasses + pass;
+    }
     static constexpr int kBuckets = ShapeMeshes::kMeshes * 2 * kPasses;
 
     void collect(const eng::GameObject& object, const eng::Affine& world, LookPalette& palette);
@@ -98,7 +100,7 @@ private:
                           float fogStart, float fogEnd);
 
     std::array<GlProgram, kPatterns> opaque_;  // by pattern; the dashes' stays unbuilt (always cut out)
-    GlProgram cutout_, sky_, skyline_, shadow_;
+    GlProgram cutout_, seeThrough_, sky_, skyline_, shadow_;
     std::array<Mesh, ShapeMeshes::kMeshes> meshes_{};
     std::array<Bucket, kBuckets> buckets_{};
     GLuint skyVao_ = 0;
@@ -110,7 +112,7 @@ private:
     eng::Affine eyeMatrix_{};
     Mat4 viewProj_{};
     float shadowStrength_ = 0.45f;
-    float pixelsPerUnit_ = 1;  // on the screen, of a unit at distance 1
+    float pixelsPerUnit_ = 1;                  // on the screen, of a unit at distance 1
     int castingLights_ = 0, quietLights_ = 0;  // active Lights seen this frame, with and without shadows
     bool culling_ = false, mirrored_ = false;  // the cull state last set
     int swapsVersion_ = 0;                     // of the look swaps last given to the palette
