@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene3d/light.h"
 #include "engine/scene3d/shape.h"
+#include "frontend/sky_band.h"
 
 namespace fe {
 namespace {
@@ -291,8 +292,9 @@ void main() {
 }
 )";
 
-constexpr float kShadowReach = 2500;   // world units from the eye
-constexpr float kSkylineTop = 0.082f;  // the far roofs' highest reach above the horizon (in kSkyFs)
+constexpr float kShadowReach = 2500;  // world units from the eye
+// The far roofs' band of elevations (the sine of the angle above the horizon), as kSkyFs has it.
+constexpr float kSkylineBottom = -0.2f, kSkylineTop = 0.082f;
 
 float det3(const Affine& m) { return eng::dot(m.cx, eng::cross(m.cy, m.cz)); }
 
@@ -544,45 +546,12 @@ void SceneRenderer::drawShadows() {
     stats_.counts.vertices += 4 * static_cast<long long>(shadows_.size());
 }
 
-void SceneRenderer::skylineRows(const Vec3& f, const Vec3& r, const Vec3& u, float tanX, float tanY, int height,
-                                int& low, int& high) const {
-    // The elevation of a pixel's view ray, sampled over the screen: the rows
-    // where it lies in the roofs' band, widened by a sample each way.
-    constexpr int kColumns = 9, kRows = 129;
-    constexpr float kBottom = -0.2f - 0.01f, kTop = kSkylineTop + 0.01f;
-    int first = kRows, last = -1;
-    for (int row = 0; row < kRows; ++row) {
-        const float py = -1 + 2 * static_cast<float>(row) / (kRows - 1);
-        for (int col = 0; col < kColumns; ++col) {
-            const float px = -1 + 2 * static_cast<float>(col) / (kColumns - 1);
-            const Vec3 dir = f + r * (px * tanX) + u * (py * tanY);
-            const float e = dir.y / std::max(dir.length(), 1e-6f);
-            if (e >= kBottom && e <= kTop) {
-                first = std::min(first, row);
-                last = std::max(last, row);
-            }
-        }
-    }
-    if (last < 0) {
-        low = high = 0;
-        return;
-    }
-    const auto rowToPixel = [height](int row) {
-        return std::clamp(
-            static_cast<int>(std::floor(static_cast<float>(row) / (kRows - 1) * static_cast<float>(height))), 0,
-            height);
-    };
-    low = rowToPixel(std::max(first - 1, 0));
-    high = rowToPixel(std::min(last + 2, kRows - 1));
-    if (last + 2 >= kRows - 1) high = height;
-}
-
 void SceneRenderer::drawSky(const Affine& eye, const eng::Camera& camera, float fov, float aspect,
                             const Lighting& light, int width, int height) {
     const Vec3 f = normalized(eye.cx), u = normalized(eye.cy), r = normalized(eye.cz);
     const float tanY = std::tan(fov * 3.14159265f / 360.0f);
     int low = 0, high = 0;
-    if (light.skyline.a > 0) skylineRows(f, r, u, tanY * aspect, tanY, height, low, high);
+    if (light.skyline.a > 0) skylineRows(f, r, u, tanY * aspect, tanY, height, kSkylineBottom, kSkylineTop, low, high);
     const auto drawWith = [&](const GlProgram& p) {
         p.use();
         glUniform3f(p.uniform("uForward"), f.x, f.y, f.z);

@@ -90,9 +90,6 @@ private:
     void drawShadows();
     void drawSky(const eng::Affine& eye, const eng::Camera& camera, float fov, float aspect, const Lighting& light,
                  int width, int height);
-    // The rows of the screen, [low, high) from the bottom, that the far roofs on the horizon can reach.
-    void skylineRows(const eng::Vec3& forward, const eng::Vec3& right, const eng::Vec3& up, float tanX, float tanY,
-                     int height, int& low, int& high) const;
     void drawPass(int pass, bool cull, bool farToNear);
     bool passEmpty(int pass) const;
     void setCulling(bool cull, bool mirrored);  // changes only what differs, counted
