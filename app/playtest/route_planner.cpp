@@ -268,6 +268,19 @@ void RoutePlanner::roofCheck(RiderState& s) const {
 }
 
 bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const {
+    // Nothing within reach of the rider's box or its probe on the whole ride
+    // (at the fastest a rider goes): the frames only move the rider.
+    const std::size_t near = firstAt(s.x - RiderModel::kHalfX);
+    const float furthest = s.x + static_cast<float>(frames) * RiderModel::kRocketSpeed + RiderModel::kProbeAhead +
+                           RiderModel::kProbeLength + settings_.margin;
+    if (near == things_.size() || things_[near].box.min.x > furthest) {
+        for (int i = 0; i < frames; ++i) {
+            s.advance(flight_, vehicle_);
+            ++frame;
+            roofCheck(s);
+        }
+        return true;
+    }
     // The rider only goes forward: where the things not wholly behind it
     // begin is looked up once, then walked on frame by frame.
     std::size_t from = 0, solid = 0, gain = 0;

@@ -9,7 +9,7 @@
 // A plan is followed on, without a new search, while the rider is where it
 // said and the course within `lookout` ahead is as the search saw it: a new
 // search comes when something other than a coin moved or came there (a
-// pickup or a goal may go: the rider took it), or after `reuse` decisions,
+// pickup or a goal may go: the rider took it), after `reuse` decisions,
 // or 220 units before the search's horizon.
 // What came into sight past the search's horizon is new, so it brings a
 // search as soon as it is within the lookout. Roofs count only while the
@@ -50,7 +50,7 @@ struct PlannerSettings {
     int horizon = 140;   // looked ahead: as far as this many frames at full speed go (1540 units)
     int step = 5;        // frames between decisions after the first
     float margin = 3;    // obstacles are this much longer at both ends, for safety
-    int reuse = 24;      // decisions a plan is followed on at most (0: search at every one)
+    int reuse = 22;      // decisions a plan is followed on at most (0: search at every one)
     float lookout = 990; // units ahead in which the course must stand as the search saw it
 };
 
