@@ -101,12 +101,14 @@ protected:
         }
     }
 
-    // Upright, the buttons below `root` that are not parts of one another
-    // keep at least `gap` pixels between them, so a thumb hits the one it means.
-    void expectRoomBetweenButtons(const std::string& name, const std::string& root, float gap) {
-        SCOPED_TRACE(name);
+    // On a w x h screen the buttons below `root` that are not parts of one
+    // another keep at least `gap` pixels between them, so a thumb hits the
+    // one it means.
+    void expectRoomBetweenButtons(const std::string& name, const std::string& root, float gap, int w = 720,
+                                  int h = 1280) {
+        SCOPED_TRACE(name + " on " + std::to_string(w) + "x" + std::to_string(h));
         std::map<std::string, eng::Rect> buttons;
-        for (const auto& [path, d] : drawn(root, 720, 1280))
+        for (const auto& [path, d] : drawn(root, w, h))
             if (d.button) buttons[path] = d.rect;
         EXPECT_GE(buttons.size(), 4u) << "the page's buttons are drawn";
         for (auto a = buttons.begin(); a != buttons.end(); ++a)
@@ -188,6 +190,7 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
     expectUprightLayout("top games", "classic/topgames/card", 4);
 }
 
+// The options page has room between its buttons both ways up.
 TEST_F(UprightPanels, TheOptionsPageAndItsLanguageListStandUprightWithRoom) {
     store.setInt("kvbirth", 1);
     openMainMenu();
@@ -195,10 +198,12 @@ TEST_F(UprightPanels, TheOptionsPageAndItsLanguageListStandUprightWithRoom) {
     step(40);
     expectUprightLayout("options", "home/options/card", 12);
     expectRoomBetweenButtons("options", "home/options/card", 10);
+    expectRoomBetweenButtons("options", "home/options/card", 5, 1280, 720);
     // With a board known its row shows too, between Graphics and Home.
     rt().world.find("home/options/card/opps/bgon/board")->setActive(true);
     expectUprightLayout("options with the board's row", "home/options/card", 14);
     expectRoomBetweenButtons("options with the board's row", "home/options/card", 10);
+    expectRoomBetweenButtons("options with the board's row", "home/options/card", 5, 1280, 720);
     pressAt("home/options/card/opps/bgon/lan");
     ASSERT_TRUE(shown(rt().world.find("home/options/card/language")));
     expectUprightLayout("languages", "home/options/card", 11);
