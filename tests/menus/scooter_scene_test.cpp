@@ -92,6 +92,32 @@ TEST_F(ScooterScene, TheScootersStillToComeCannotBeBought) {
     EXPECT_EQ(store.getInt("scoud"), 0);
 }
 
+// The price button: a price stands beside its coin, clear of it; Selected
+// and Select, without the coin, stand in the button's middle.
+TEST_F(ScooterScene, ThePriceButtonCentresItsWordAndKeepsAPriceClearOfTheCoin) {
+    store.setInt("scs1", 1);  // the second scooter owned: Select
+    open();
+    const auto rect = [&](const char* path) { return rt().ui.rectOf(*ui(path), 1280, 720); };
+    const auto middle = [](const eng::Rect& r) { return r.x + r.w / 2; };
+    const struct {
+        const char* dot;
+        const char* text;
+        bool coin;
+    } cases[] = {{"sel/0", "Selected", false}, {"sel/1", "Select", false}, {"sel/2", "60000", true}, {"sel/0", "Selected", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dot);
+        press(c.dot);
+        ASSERT_EQ(price(), c.text);
+        EXPECT_EQ(shown(ui("left/price/coin")), c.coin);
+        const eng::Rect button = rect("left/price"), txt = rect("left/price/txt");
+        if (c.coin) {
+            EXPECT_GE(txt.x, rect("left/price/coin").x + rect("left/price/coin").w) << "the price clears the coin";
+        } else {
+            EXPECT_NEAR(middle(txt), middle(button), 1) << "the word stands in the middle";
+        }
+    }
+}
+
 TEST_F(ScooterScene, TwoQuickSlidesEndExactlyTwoModelsAwayOneAfterTheOther) {
     open();
     rt().input.pressKey(eng::Key::D);

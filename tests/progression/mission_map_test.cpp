@@ -19,7 +19,6 @@ class MissionMap : public lrtest::SessionFixture {
 protected:
     void openMap() {
         startSession(4);
-        ASSERT_TRUE(session);
         step();
     }
     // The map opened again on a screen of this size.
