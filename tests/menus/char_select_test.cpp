@@ -109,8 +109,16 @@ TEST_F(CharSelect, NoButtonOrTextCoversTheShowcaseRider) {
             ASSERT_NE(o, nullptr) << name;
             points.push_back(o->worldPosition());
         }
+        // The handlebar's ends and mirrors, the scooter's parts nearest the
+        // buttons beside it.
+        for (const char* name : {"gripl", "gripr", "mirrorl", "mirrorr"}) {
+            eng::GameObject* o = part(moto, name);
+            ASSERT_NE(o, nullptr) << name;
+            points.push_back(o->worldPosition());
+        }
         std::vector<eng::UiItem> items;
         rt().ui.layout(rt().world, w, h, items);
+        constexpr float kRoom = 12;  // screen pixels
         int checked = 0;
         for (const eng::Vec3& at : points) {
             int x = 0, y = 0;
@@ -123,7 +131,14 @@ TEST_F(CharSelect, NoButtonOrTextCoversTheShowcaseRider) {
                 const auto* t = item.object->get<eng::Text>();
                 if (!item.object->get<eng::Button>() && !(t && !t->text.empty())) continue;
                 ++checked;
-                EXPECT_FALSE(item.rect.contains(onScreen)) << path << " covers the rider at " << x << "," << y;
+                // A button merely touching the rider hides it as well: keep
+                // some room around each.
+                eng::Rect near = item.rect;
+                near.x -= kRoom;
+                near.y -= kRoom;
+                near.w += 2 * kRoom;
+                near.h += 2 * kRoom;
+                EXPECT_FALSE(near.contains(onScreen)) << path << " covers the rider at " << x << "," << y;
             }
         }
         EXPECT_GT(checked, 10) << "the page's buttons and texts were laid out";
