@@ -18,11 +18,15 @@ jobs=$(nproc)
 # the game for the page) runs from the start, at a low priority: it takes
 # the processor time that the passes below leave, while they configure,
 # link and wait for their slowest tests. Its output goes to build/web.log,
-# shown at the end; it is stopped if this script stops first.
+# shown at the end; it is stopped if this script stops first (job control
+# gives it a process group of its own, not a session: a session of its own
+# would be scheduled as a separate group, whatever its niceness).
 if [[ $web_test != 0 ]]; then
   mkdir -p "$root/build"
-  setsid nice -n 10 "$root/scripts/web.sh" --build-only > "$root/build/web.log" 2>&1 &
+  set -m
+  nice -n 10 "$root/scripts/web.sh" --build-only > "$root/build/web.log" 2>&1 < /dev/null &
   web_build=$!
+  set +m
   trap 'kill -- "-$web_build" 2>/dev/null || true' EXIT
 fi
 # Mesa's software GL starts a drawing thread per processor for every window,
