@@ -12,11 +12,35 @@ Module.preRun.push(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('lanerider-profile');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
-    removeRunDependency('lanerider-profile');
+  Module.lrHoldProfile(function () {
+    FS.syncfs(true, function (err) {
+      if (err) console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
+      removeRunDependency('lanerider-profile');
+    });
   });
 });
+
+// One tab of this site plays the profile at a time, as one copy of the game
+// does on the desktop: two tabs would each play their own copy and the last
+// to copy out would win. The tab holds a lock (the Web Locks API) for as long
+// as it is open; a second tab says so and waits, and starts with the saved
+// profile as soon as the first one closes. A page served where the browser
+// offers no locks (plain http other than this machine's) plays without.
+Module.lrHoldProfile = function (start) {
+  if (!navigator.locks) { start(); return; }
+  var forever = function () { return new Promise(function () {}); };
+  navigator.locks.request('lanerider-profile', { ifAvailable: true }, function (lock) {
+    if (lock) { start(); return forever(); }
+    Module.lrOtherTab = true;
+    statusLine.textContent = 'Lanerider is open in another tab of this browser. Close that tab to play here.';
+    navigator.locks.request('lanerider-profile', function () {
+      Module.lrOtherTab = false;
+      statusLine.textContent = '';
+      start();
+      return forever();
+    });
+  });
+};
 
 Module.lrSaves = { running: false, again: false, done: 0, failed: 0 };
 Module.lrSaveProfile = function () {
