@@ -14,7 +14,10 @@ Module.preRun.push(function () {
   addRunDependency('lanerider-profile');
   Module.lrHoldProfile(function () {
     FS.syncfs(true, function (err) {
-      if (err) console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
+      if (err) {
+        console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
+        Module.lrNote('This browser did not give back the saved game: a new one is played.');
+      }
       removeRunDependency('lanerider-profile');
     });
   });
@@ -42,7 +45,7 @@ Module.lrHoldProfile = function (start) {
   });
 };
 
-Module.lrSaves = { running: false, again: false, done: 0, failed: 0 };
+Module.lrSaves = { running: false, again: false, done: 0, failed: 0, noted: false };
 Module.lrSaveProfile = function () {
   var s = Module.lrSaves;
   if (s.running) { s.again = true; return; }
@@ -52,11 +55,20 @@ Module.lrSaveProfile = function () {
     if (err) {
       s.failed++;
       console.error('lanerider: the profile could not be copied to the browser\'s storage: ' + err);
+      s.noted = true;
+      Module.lrNote('This browser is not saving your progress (storage full or a private window).');
     } else {
       s.done++;
+      if (s.noted) { s.noted = false; Module.lrNote(''); }
     }
     if (s.again) { s.again = false; Module.lrSaveProfile(); }
   });
+};
+
+// The note at the top of the page; an empty text hides it. A copy that
+// succeeds after failed ones clears what they said.
+Module.lrNote = function (text) {
+  document.getElementById('note').textContent = text;
 };
 
 // Command-line options from the address: index.html?arg=--seed&arg=7

@@ -3,7 +3,8 @@
 would: the home screen shows, a tap on Play starts a run, a swipe, a mouse
 drag and a key change lane, the score rises, a hidden tab pauses the run,
 the coins of a run survive a reload, a damaged profile is put aside and
-its backup taken on the next visit, and a second tab waits for the first.
+its backup taken on the next visit, a second tab waits for the first, and
+a copy of the profile that the browser refuses is told on the page.
 
     tests/web/browser_test.py BUILD_WEB_DIR [--shot FILE]
 
@@ -140,6 +141,18 @@ def play(browser, url, shot):
     browser.wait_for('mainmenu active', lambda v: v == '1', 60, 'the second tab plays once the first one closes')
     gold = int(browser.read('profile gold'))
     check(gold == owned, f'the second tab plays on with the saved profile ({gold} coins)')
+
+    # The browser refuses a copy (storage full, a private window): the page
+    # says so at its top until a copy succeeds again.
+    note = "return document.getElementById('note').textContent;"
+    browser.js("window.lrSync = FS.syncfs; FS.syncfs = function (populate, done) { done(new Error('quota exceeded')); };"
+               "Module.lrSaveProfile();")
+    refused = browser.js(note)
+    check('not saving your progress' in refused, f'a refused copy is told on the page ({refused!r})')
+    browser.js("FS.syncfs = window.lrSync; Module.lrSaveProfile();")
+    wait_saved(browser)
+    cleared = browser.js(note)
+    check(cleared == '', f'the next copy that succeeds clears it ({cleared!r})')
     return checks
 
 
