@@ -4,5 +4,8 @@
 namespace bench {
 
 long long allocations();
+// With LR_BENCH_ALLOC_STACKS=N set, the stacks of the next N allocations
+// made while tracing is on are printed.
+void traceAllocations(bool on);
 
 }  // namespace bench

@@ -10,6 +10,8 @@
 // its half minute again, neither timed nor counted (the "restarts"
 // counter), so the figures stay those of a riding rider.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,15 +29,32 @@
 
 namespace {
 std::atomic<long long> gAllocations{0};
+// LR_BENCH_ALLOC_STACKS=N: the stacks of the first N allocations of the
+// timed frames go to stderr, to find what still allocates in steady play.
+std::atomic<long long> gStacksLeft{0};
+std::atomic<bool> gTracing{false};
+thread_local bool tInTrace = false;
+
+void note() {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (!gTracing.load(std::memory_order_relaxed) || tInTrace || gStacksLeft.fetch_sub(1) <= 0) return;
+    tInTrace = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    static const char kLine[] = "allocation in a steady frame:\n";
+    if (write(2, kLine, sizeof kLine - 1) < 0) {}
+    backtrace_symbols_fd(frames + 2, n - 2, 2);
+    tInTrace = false;
+}
 
 void* counted(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    note();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* countedAligned(std::size_t n, std::align_val_t a) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    note();
     const std::size_t align = static_cast<std::size_t>(a);
     if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
     throw std::bad_alloc();
@@ -57,6 +76,17 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 namespace bench {
 long long allocations() { return gAllocations.load(std::memory_order_relaxed); }
+
+void traceAllocations(bool on) {
+    if (on && !gTracing) {
+        const char* n = std::getenv("LR_BENCH_ALLOC_STACKS");
+        if (!n) return;
+        void* warm[1];
+        backtrace(warm, 1);  // its first call loads what it needs, allocating
+        gStacksLeft = std::atoll(n);
+    }
+    gTracing = on;
+}
 }  // namespace bench
 
 namespace {
@@ -107,7 +137,9 @@ struct FrameTally {
     void restart(benchmark::State& state, RunScene& s) {
         state.PauseTiming();
         const long long a = bench::allocations();
+        bench::traceAllocations(false);
         s.restart();
+        bench::traceAllocations(true);
         before += bench::allocations() - a;
         ++restarts;
         state.ResumeTiming();
@@ -136,11 +168,13 @@ void BM_RunSceneFrame(benchmark::State& state) {
     RunScene s(20260301);
     s.startRiding();
     FrameTally tally;
+    bench::traceAllocations(true);
     for (auto _ : state) {
         if (s.crashed()) tally.restart(state, s);
         if (s.values().runtype == kRiding) s.shield();  // a shield picked up has ended
         tally.frame([&] { s.rt().step(); });
     }
+    bench::traceAllocations(false);
     tally.report(state);
 }
 BENCHMARK(BM_RunSceneFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -152,7 +186,9 @@ void BM_RunSceneFrameWithBot(benchmark::State& state) {
     s.rt().addFrameObserver(bot);
     for (int i = 0; i < kWarmUpFrames; ++i) s.rt().step();
     FrameTally tally;
+    bench::traceAllocations(true);
     for (auto _ : state) tally.frame([&] { s.rt().step(); });
+    bench::traceAllocations(false);
     tally.report(state);
     state.counters["crashes"] = static_cast<double>(bot.stats(s.rt()).crashes.size());
     state.counters["searches"] = static_cast<double>(bot.planner().searches());

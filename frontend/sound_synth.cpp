@@ -234,6 +234,7 @@ void render(const Timbre& t, const Note& note, float glideTo, std::uint32_t seed
 
 bool SoundSynth::noteFrequency(const std::string& note, float& hz) {
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    static constexpr int kOctaveLimit = 1000;  // the pitch check refuses far less
     if (note.size() < 2) return false;
     const char letter = note[0];
     if (letter < 'A' || letter > 'G') return false;
@@ -249,6 +250,7 @@ bool SoundSynth::noteFrequency(const std::string& note, float& hz) {
     for (; i < note.size(); ++i) {
         if (note[i] < '0' || note[i] > '9') return false;
         octave = octave * 10 + (note[i] - '0');
+        if (octave > kOctaveLimit) return false;  // before the digits overflow
     }
     if (negative) octave = -octave;
     const int midi = (octave + 1) * 12 + semitone;

@@ -10,6 +10,8 @@
 #   scripts/gallery.sh [OUT]     # default OUT: build/gallery; needs build/dev/lanerider
 #   GALLERY_SMALL=1 scripts/gallery.sh docs/screenshots/gallery   # 640x360 and 360x640
 #   LANERIDER=path/to/lanerider scripts/gallery.sh ...
+#   GALLERY_LANG=5 scripts/gallery.sh build/gallery-ru   # in language 5 (data/texts/languages.list)
+#   GALLERY_ONLY='options|pause' scripts/gallery.sh      # only the moments of those names
 #
 # The pictures are OUT/NAME-landscape.png and OUT/NAME-portrait.png. The
 # small size lays out exactly as the full one (the layout goes by the
@@ -20,6 +22,7 @@ cd "$(dirname "$0")/.."
 BIN=${LANERIDER:-build/dev/lanerider}
 OUT=${1:-build/gallery}
 SEED=7
+LAN=${GALLERY_LANG:-0}
 [ -x "$BIN" ] || { echo "gallery: no game at $BIN (build it first)" >&2; exit 2; }
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
@@ -36,12 +39,16 @@ failed=0
 PRELUDE='clock 2026-06-01 12:00:00
 profile set tuto 1
 profile set kvbirth 1
+profile set lan '"$LAN"'
 until mainmenu active == 1 within 600
 seconds 0.5'
+
+wanted() { [ -z "${GALLERY_ONLY:-}" ] || [[ $1 =~ ^(${GALLERY_ONLY})$ ]]; }
 
 # shot NAME SCRIPT: the picture one frame after the script's end.
 shot() {
     local name=$1 body=$2 size orient wh
+    wanted "$name" || return 0
     printf '%s\n%s\n' "$PRELUDE" "$body" > "$WORK/$name.lrs"
     for size in "${SIZES[@]}"; do
         orient=${size% *}; wh=${size#* }
@@ -57,9 +64,14 @@ shot() {
 # second), on the course of SEED (default: the gallery's).
 ride() {
     local name=$1 frames=$2 seed=${3:-$SEED} size orient wh
+    wanted "$name" || return 0
     for size in "${SIZES[@]}"; do
         orient=${size% *}; wh=${size#* }
         rm -f "$WORK"/profile.db*
+        # The player's language written first, by a launch that ends at once.
+        printf 'profile set lan %s\n' "$LAN" > "$WORK/lan.lrs"
+        "$BIN" --headless --frames 1 --profile "$WORK/profile.db" --script "$WORK/lan.lrs" > "$WORK/log" 2>&1 ||
+            { echo "gallery: $name ($orient): the language was not set:" >&2; cat "$WORK/log" >&2; failed=1; }
         if ! "$BIN" --bot --scene 1 --size "$wh" --seed "$seed" --profile "$WORK/profile.db" --frames "$frames" \
                 --screenshot "$OUT/$name-$orient.png" > "$WORK/log" 2>&1; then
             echo "gallery: $name ($orient) failed:" >&2; cat "$WORK/log" >&2; failed=1
@@ -74,12 +86,24 @@ shot riders 'tap mainmenu/downer/celect
 seconds 1'
 shot options 'tap mainmenu/downer/ops
 seconds 1'
+shot languages 'tap mainmenu/downer/ops
+seconds 1
+tap options/card/opps/bgon/lan
+seconds 1'
 shot shop-page 'tap mainmenu/downer/daily
 seconds 1'
 shot shop-boosters 'tap mainmenu/downer/daily
 seconds 1
 tap shop/card/downbar/boost
 seconds 1'
+shot store-dialog 'tap mainmenu/downer/daily
+seconds 1
+tap shop/card/pack/scroller/group/0/1
+seconds 0.5'
+# Game time stands still while a video plays: frames, not seconds.
+shot video 'seconds 2
+tap mainmenu/right/video/head/click
+frames 60'
 shot daily-gifts 'tap mainmenu/right/gift
 seconds 1'
 shot daily-days 'tap mainmenu/right/gift
@@ -148,10 +172,15 @@ shot pause 'load 1
 seconds 2
 tap onfree/ps
 seconds 1'
+shot new-record 'profile set kvtckt 0
+load 1
+until results active == 1 within 3000
+seconds 1'
+# The results after the new record's notice (2.5 s) and the count.
 shot results 'profile set kvtckt 0
 load 1
 until results active == 1 within 3000
-seconds 3'
+seconds 7'
 
 echo "gallery: $(ls "$OUT"/*.png | wc -l) pictures in $OUT"
 exit $failed

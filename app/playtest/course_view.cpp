@@ -163,7 +163,11 @@ void CourseView::readVehicle(int vState, RiderState& s) {
         case 2:
         case 8: s.vehicle = Vehicle::Roof; break;
         case 3: s.vehicle = Vehicle::Drop; break;
-        case 4: s.vehicle = a->currentState() == "norocky"_n ? Vehicle::RocketDown : Vehicle::Rocket; break;
+        case 4:
+            s.vehicle = a->currentState() == "norocky"_n ? Vehicle::RocketDown : Vehicle::Rocket;
+            // Flying on, every frame of the ride is alike: the model's count stops at the top.
+            if (s.vehicle == Vehicle::Rocket) s.vframe = std::min(s.vframe, vehicle_.rise.frames);
+            break;
         default: s.vehicle = Vehicle::Road; break;
     }
 }

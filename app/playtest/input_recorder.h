@@ -65,6 +65,7 @@ public:
 
     int getInt(std::string_view key) const override { return inner_.getInt(key); }
     std::string getString(std::string_view key) const override { return inner_.getString(key); }
+    bool stringIs(std::string_view key, std::string_view value) const override { return inner_.stringIs(key, value); }
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
     void beginBatch() override { inner_.beginBatch(); }

@@ -34,8 +34,12 @@ bool same(const Thing& before, const Thing& now) {
     return a.box.min == b.box.min && a.box.max == b.box.max;
 }
 
-// How far past the rider's last place a ride looks at things (a probe's reach and more).
-constexpr float kSeenBeyond = 80;
+// What the rider takes on the way: gone from a later look, the way is as safe.
+bool taken(const Thing& t) {
+    return t.kind == ThingKind::Pickup || (t.kind == ThingKind::Goal && t.pass == GoalPass::Touch);
+}
+// How far before the horizon a way stops being followed (4 decisions at riding speed).
+constexpr float kWayShort = 220;
 // How far the rider may be from where the way expects it along the course.
 constexpr float kWayTolerance = 0.5f;
 
@@ -133,23 +137,22 @@ void RoutePlanner::keepWay(const RiderState& start, long long frame, std::span<c
     for (int d = 0; d < settings_.reuse; ++d) {
         Gains got;
         if (!s.press(a) || !ride(s, at, frameOf(d + 1) - at, got)) break;
-        if (s.x - startX_ >= horizonUnits_ || at >= kMaxPlanFrames) break;
+        // Its last stretch before the horizon is searched again, not followed:
+        // the search saw little past it.
+        if (s.x - startX_ > horizonUnits_ - kWayShort || at >= kMaxPlanFrames) break;
         const std::uint64_t key = keyOf(s, d + 1);
         const Slot* slot = find(key);
         if (!slot || slot->generation != generation_) break;  // not kept: search there
         way_.push_back({frame + frameOf(d + 1), s, {slot->value.first, slot->value.reach, slot->value.coins}});
         a = slot->value.first;
     }
-    // The last waypoint's key is ridden for a step too.
-    if (!way_.empty())
-        seenUntil_ = way_.back().state.x + static_cast<float>(settings_.step) * RiderModel::kRocketSpeed + kSeenBeyond;
 }
 
 bool RoutePlanner::followWay(const RiderState& start, std::span<const Thing> things, long long frame, Plan& out) {
     if (wayAt_ >= way_.size()) return false;
     const Waypoint& w = way_[wayAt_];
     if (w.frame != frame || w.state.key() != start.key() || std::fabs(w.state.x - start.x) > kWayTolerance ||
-        !sameCourse(things, start.x)) {
+        !sameCourse(things, start.x, upOnTheWay(start, wayAt_))) {
         way_.clear();
         wayAt_ = 0;
         return false;
@@ -159,21 +162,38 @@ bool RoutePlanner::followWay(const RiderState& start, std::span<const Thing> thi
     return true;
 }
 
-bool RoutePlanner::sameCourse(std::span<const Thing> things, float riderX) const {
-    // On the stretch the rest of the way rides over, everything but the
-    // coins must stand as the search saw it. Coins may come and go (taken,
-    // drawn by a magnet): the way is as safe without them. Past that stretch
-    // the next search sees what has come.
+bool RoutePlanner::upOnTheWay(const RiderState& start, std::size_t from) const {
+    if (start.vehicle != Vehicle::Road) return true;
+    for (std::size_t i = from; i < way_.size(); ++i)
+        if (way_[i].state.vehicle != Vehicle::Road) return true;
+    return false;
+}
+
+bool RoutePlanner::sameCourse(std::span<const Thing> things, float riderX, bool roofsMatter) const {
+    // Within the lookout everything but the coins must stand as the search
+    // saw it. Coins may come and go (taken, drawn by a magnet), pickups and
+    // goals go when taken: the way is as safe without them. Roofs matter only
+    // up on a vehicle: on the road no ride looks at them.
     const float from = riderX - 2 * RiderModel::kHalfX;
+    const float until = riderX + settings_.lookout;
     const auto onTheWay = [&](const Thing& t) {
-        return t.kind != ThingKind::Coin && t.box.max.x >= from && t.box.min.x <= seenUntil_;
+        return t.kind != ThingKind::Coin && (roofsMatter || t.kind != ThingKind::Roof) && t.box.max.x >= from &&
+               t.box.min.x <= until;
     };
     std::size_t i = 0, j = 0;
     while (true) {
         while (i < seen_.size() && !onTheWay(seen_[i])) ++i;
         while (j < things.size() && !onTheWay(things[j])) ++j;
-        if (i == seen_.size() || j == things.size()) return i == seen_.size() && j == things.size();
-        if (!same(seen_[i], things[j])) return false;
+        if (j == things.size()) {
+            while (i < seen_.size() && (!onTheWay(seen_[i]) || taken(seen_[i]))) ++i;
+            return i == seen_.size();
+        }
+        if (i == seen_.size()) return false;
+        if (!same(seen_[i], things[j])) {
+            if (!taken(seen_[i])) return false;
+            ++i;  // taken: the rest is compared on
+            continue;
+        }
         ++i, ++j;
     }
 }
@@ -248,6 +268,19 @@ void RoutePlanner::roofCheck(RiderState& s) const {
 }
 
 bool RoutePlanner::ride(RiderState& s, int& frame, int frames, Gains& got) const {
+    // Nothing within reach of the rider's box or its probe on the whole ride
+    // (at the fastest a rider goes): the frames only move the rider.
+    const std::size_t near = firstAt(s.x - RiderModel::kHalfX);
+    const float furthest = s.x + static_cast<float>(frames) * RiderModel::kRocketSpeed + RiderModel::kProbeAhead +
+                           RiderModel::kProbeLength + settings_.margin;
+    if (near == things_.size() || things_[near].box.min.x > furthest) {
+        for (int i = 0; i < frames; ++i) {
+            s.advance(flight_, vehicle_);
+            ++frame;
+            roofCheck(s);
+        }
+        return true;
+    }
     // The rider only goes forward: where the things not wholly behind it
     // begin is looked up once, then walked on frame by frame.
     std::size_t from = 0, solid = 0, gain = 0;

@@ -7,10 +7,13 @@
 // fewest keys. Identical states at a decision point are solved once.
 //
 // A plan is followed on, without a new search, while the rider is where it
-// said and the course ahead is as it was: a new search comes when something
-// other than a coin moved, came or went on the stretch the rest of the way
-// rides over, or after `reuse` decisions (what came into sight past that
-// stretch meanwhile is still far ahead then).
+// said and the course within `lookout` ahead is as the search saw it: a new
+// search comes when something other than a coin moved or came there (a
+// pickup or a goal may go: the rider took it), after `reuse` decisions,
+// or 220 units before the search's horizon.
+// What came into sight past the search's horizon is new, so it brings a
+// search as soon as it is within the lookout. Roofs count only while the
+// way goes up on a vehicle.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -47,7 +50,8 @@ struct PlannerSettings {
     int horizon = 140;   // looked ahead: as far as this many frames at full speed go (1540 units)
     int step = 5;        // frames between decisions after the first
     float margin = 3;    // obstacles are this much longer at both ends, for safety
-    int reuse = 10;      // decisions a plan is followed on at most (0: search at every one)
+    int reuse = 22;      // decisions a plan is followed on at most (0: search at every one)
+    float lookout = 990; // units ahead in which the course must stand as the search saw it
 };
 
 struct Plan {
@@ -117,7 +121,9 @@ private:
     void keepWay(const RiderState& start, long long frame, std::span<const Thing> things, const Plan& first);
     // The next waypoint's plan, when the rider is there and the course is as it was.
     bool followWay(const RiderState& start, std::span<const Thing> things, long long frame, Plan& out);
-    bool sameCourse(std::span<const Thing> things, float riderX) const;
+    bool sameCourse(std::span<const Thing> things, float riderX, bool roofsMatter) const;
+    // Whether the way from waypoint `from` on, or `start`, goes up on a vehicle.
+    bool upOnTheWay(const RiderState& start, std::size_t from) const;
 
     PlannerSettings settings_;
     FlightProfile flight_;
@@ -132,12 +138,10 @@ private:
     // Where in things_ the obstacles lie, and where the rest: the frame by
     // frame checks each walk only their own.
     std::vector<std::uint32_t> solids_, gains_;
-    // The way the last search chose, what it saw but the coins, and how far
-    // the way rides (with a probe's reach).
+    // The way the last search chose, and what it saw but the coins.
     std::vector<Waypoint> way_;
     std::size_t wayAt_ = 0;
     std::vector<Thing> seen_;
-    float seenUntil_ = 0;
     long long searches_ = 0, followed_ = 0;
     std::vector<Slot> table_;
     std::uint32_t generation_ = 0;

@@ -130,9 +130,16 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
     const float len = direction.length();
     if (len == 0.0f) return std::nullopt;
     const Vec3 d = direction * (1.0f / len);
+    // The box around the ray, a unit wider for rounding: a volume outside it
+    // cannot be hit, and most are far outside.
+    const Vec3 end = origin + d * maxLength;
+    const Vec3 pad{1, 1, 1};
+    const Aabb around{Vec3{std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)} - pad,
+                      Vec3{std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)} + pad};
     std::optional<RayHit> best;
     for (Volume* v : volumes_) {
         const Aabb box = v->worldBox();
+        if (!box.overlaps(around)) continue;
         float tmin = -1e30f, tmax = 1e30f;
         const float o[3] = {origin.x, origin.y, origin.z};
         const float dd[3] = {d.x, d.y, d.z};

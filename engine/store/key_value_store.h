@@ -23,6 +23,8 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual std::string getString(std::string_view key) const = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+    // Whether the text under `key` is `value`, without copying it out.
+    virtual bool stringIs(std::string_view key, std::string_view value) const { return getString(key) == value; }
 
     // Writes between these two land together or not at all (a purchase takes
     // the coins and gives what was bought in one step). Batches may nest: the

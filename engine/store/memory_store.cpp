@@ -21,6 +21,11 @@ std::string MemoryStore::getString(std::string_view key) const {
     return it == strings_.end() ? std::string() : it->second;
 }
 
+bool MemoryStore::stringIs(std::string_view key, std::string_view value) const {
+    auto it = strings_.find(key);
+    return it == strings_.end() ? value.empty() : it->second == value;
+}
+
 void MemoryStore::setString(std::string_view key, std::string_view value) {
     auto it = strings_.find(key);
     if (it == strings_.end()) {

@@ -262,6 +262,11 @@ std::string SqliteStore::getString(std::string_view key) const {
     return it == values_.strings.end() ? std::string() : it->second;
 }
 
+bool SqliteStore::stringIs(std::string_view key, std::string_view value) const {
+    const auto it = values_.strings.find(key);
+    return it == values_.strings.end() ? value.empty() : it->second == value;
+}
+
 void SqliteStore::setInt(std::string_view key, int value) {
     const auto it = values_.ints.find(key);
     if (it == values_.ints.end()) {

@@ -66,6 +66,7 @@ public:
     int getInt(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
     std::string getString(std::string_view key) const override;
+    bool stringIs(std::string_view key, std::string_view value) const override;
     void setString(std::string_view key, std::string_view value) override;
     void beginBatch() override;
     void endBatch() override;

@@ -4,11 +4,13 @@
 
 namespace game {
 
-std::string joinList(const std::vector<int>& values) {
+std::string joinList(std::span<const int> values) {
+    // No reservation up front: a short list (an achievement's record) stays
+    // inside the string's own buffer and needs no heap.
     std::string out;
-    out.reserve(values.size() * 4);
     for (int value : values) {
-        out += std::to_string(value);
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         out += ';';
     }
     return out;

@@ -9,13 +9,16 @@
 // expected count are ignored. So "1;2;3" read as three elements gives
 // "1", "2", "" -- the last one is lost without its ';'.
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
 
-std::string joinList(const std::vector<int>& values);
+std::string joinList(std::span<const int> values);
+inline std::string joinList(std::initializer_list<int> values) { return joinList(std::span(values.begin(), values.size())); }
 
 std::vector<std::string> parseList(std::string_view text, std::size_t count);
 

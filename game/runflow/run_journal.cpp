@@ -19,7 +19,7 @@ void RunJournal::describe(eng::ClassBuilder<RunJournal>&) {}
 void RunJournal::update() {
     if (stored_) return;
     eng::KeyValueStore& store = rt().store();
-    if (store.getString(kRunJournalKey) != written_) {
+    if (!store.stringIs(kRunJournalKey, written_)) {
         stored_ = true;  // the run's end cleared it
         return;
     }

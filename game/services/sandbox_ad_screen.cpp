@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/runtime.h"
+#include "game/core/text_catalogue.h"
 #include "game/runflow/panels.h"
+#include "game/services/sandbox_texts.h"
 #include "game/services/video_service.h"
 #include "platform/sandbox_video_ads.h"
 
@@ -14,6 +16,7 @@ void SandboxAdScreen::describe(eng::ClassBuilder<SandboxAdScreen>& b) {
     b.field("count", &SandboxAdScreen::count);
     b.field("kind", &SandboxAdScreen::kind);
     b.message<&SandboxAdScreen::SkipVideo>("SkipVideo");
+    b.message<&SandboxAdScreen::LanguageChanged>("LanguageChanged");
 }
 
 void SandboxAdScreen::update() {
@@ -35,9 +38,16 @@ void SandboxAdScreen::update() {
     const int k = playing->rewarded ? 1 : 0;
     if (k != shownKind_) {
         shownKind_ = k;
-        if (eng::Text* t = kind.get())
-            t->text = playing->rewarded ? "Rewarded video: watch it to the end for the reward" : "Interstitial";
+        writeKind();
     }
+}
+
+void SandboxAdScreen::LanguageChanged() { writeKind(); }
+
+void SandboxAdScreen::writeKind() {
+    eng::Text* t = kind.get();
+    if (!t || shownKind_ < 0) return;
+    panels::setText(&t->object(), gameText(rt(), shownKind_ == 1 ? texts::kAdRewarded : texts::kAdInterstitial));
 }
 
 void SandboxAdScreen::SkipVideo() {

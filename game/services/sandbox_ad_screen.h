@@ -21,8 +21,10 @@ public:
 
     void update() override;
     void SkipVideo();
+    void LanguageChanged();
 
 private:
+    void writeKind();
     int shownSeconds_ = -1;
     int shownKind_ = -1;
 };

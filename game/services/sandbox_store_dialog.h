@@ -19,8 +19,10 @@ public:
     void update() override;
     void ApprovePurchase();
     void CancelPurchase();
+    void LanguageChanged();
 
 private:
+    void writeQuestion();
     bool shown_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "frontend/frontend.h"
 #include "frontend/png_file.h"
 #include "frontend_test_support.h"
+#include "tests/support/camera_projection.h"
 #include "tests/support/temp_dir.h"
 
 namespace fetest {
@@ -72,18 +73,9 @@ protected:
     }
 
     // Where a world point lands on the picture (y from the top), through the
-    // main camera: it looks along its local +x with +y up and +z to its right.
+    // main camera.
     bool project(eng::Vec3 world, int& x, int& y) {
-        eng::GameObject* cam = rt().mainCamera();
-        if (!cam) return false;
-        const eng::Camera* lens = cam->get<eng::Camera>();
-        const eng::Vec3 p = lens->eye(*cam, width_, height_).inverse().point(world);
-        if (p.x <= 1) return false;
-        const float fov = lens->viewFov(width_, height_) * 3.14159265f / 180.0f;
-        const float scale = (height_ * 0.5f) / std::tan(fov * 0.5f);
-        x = static_cast<int>(width_ * 0.5f + p.z / p.x * scale);
-        y = static_cast<int>(height_ * 0.5f - p.y / p.x * scale);
-        return true;
+        return lrtest::projectThroughMainCamera(rt(), width_, height_, world, x, y);
     }
 
     lrtest::TempDir dir_;

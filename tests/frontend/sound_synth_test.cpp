@@ -87,6 +87,11 @@ TEST(SoundSynthTest, NoteNames) {
     EXPECT_FALSE(SoundSynth::noteFrequency("H4", hz));
     EXPECT_FALSE(SoundSynth::noteFrequency("C", hz));
     EXPECT_FALSE(SoundSynth::noteFrequency("C4x", hz));
+    // Found by the fuzzer: an octave of more digits than an int holds.
+    // (An octave past hearing is a name; the pitch check refuses it.)
+    EXPECT_TRUE(SoundSynth::noteFrequency("E60", hz));
+    EXPECT_FALSE(SoundSynth::noteFrequency("C4000000000", hz));
+    EXPECT_FALSE(SoundSynth::noteFrequency("C-99999999999", hz));
 }
 
 TEST(SoundSynthTest, CoinChimesRiseThroughTheRunAtTheNotesTheyName) {

@@ -330,6 +330,10 @@ TEST_F(TextLayoutTest, EveryTextFitsItsBoxInEveryLanguage) {
         {2, "canvas/left/price/txt", "scooters.select"},
         {2, "canvas/left/price/txt", "scooters.selected"},
         {0, "shop/card/pack/scroller/group/bonus/bg/price", "shop.sold", 48},
+        {3, "kvinapp/sandbox/panel/box/question", "store.sandbox.question"},
+        {3, "kvinapp/sandbox/panel/box/question", "store.sandbox.questionbonus"},
+        {1, "videoads/sandbox/panel/kind", "ads.sandbox.rewarded"},
+        {1, "videoads/sandbox/panel/kind", "ads.sandbox.interstitial"},
     };
     // Texts of the classic main menu, which is made while the game runs:
     // MenuTextFit lays out the menu and its daily task panel on the screens

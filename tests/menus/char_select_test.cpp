@@ -1,6 +1,7 @@
 // The character page of the home scene on the game's own data: browsing by
 // arrows, icons, swipes and keys, buying and choosing riders, and what the
 // profile keeps of it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/menus/menu_scooter.h"
 #include "game/rider/character_anim_manager.h"
 #include "tests/menus/home_fixture.h"
+#include "tests/support/camera_projection.h"
 
 namespace {
 
@@ -74,6 +76,75 @@ TEST_F(CharSelect, OpensOnTheActiveRiderAndClosesWithTheBackButton) {
     tap("charselect/card/cswex");
     EXPECT_EQ(values().pageState, UpMenuManager::kNoPage);
     EXPECT_FALSE(shown(ui("charselect")));
+}
+
+// The browsed rider on the showcase stays in sight on both screen shapes:
+// no button or text of the page lies over the rider's head, hands and seat
+// or the scooter's wheels (the first rider has outfits: their buttons show).
+TEST_F(CharSelect, NoButtonOrTextCoversTheShowcaseRider) {
+    openWith("1;0;0;0;0;0;0;0;0;0;0;0;", 0);
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rt().input.setScreenSize(w, h);
+        tap("mainmenu/downer/celect");
+        step(60);
+        eng::GameObject* rider = showcaseRider();
+        eng::GameObject* moto = stage("showcase/moto");
+        ASSERT_NE(rider, nullptr);
+        ASSERT_NE(moto, nullptr);
+        // The scooter's foot on the ground, the rider's seat and a point
+        // between, the rider's head and hands.
+        const std::function<eng::GameObject*(eng::GameObject*, const std::string&)> part =
+            [&](eng::GameObject* o, const std::string& name) -> eng::GameObject* {
+            if (o->name() == name) return o;
+            for (eng::GameObject* c : o->children())
+                if (eng::GameObject* found = part(c, name)) return found;
+            return nullptr;
+        };
+        const eng::Vec3 wheels = moto->worldPosition(), seat = rider->worldPosition();
+        const eng::Vec3 between{(wheels.x + seat.x) / 2, (wheels.y + seat.y) / 2, (wheels.z + seat.z) / 2};
+        std::vector<eng::Vec3> points = {wheels, seat, between};
+        for (const char* name : {"head", "handl", "handr"}) {
+            eng::GameObject* o = part(rider, name);
+            ASSERT_NE(o, nullptr) << name;
+            points.push_back(o->worldPosition());
+        }
+        // The handlebar's ends and mirrors, the scooter's parts nearest the
+        // buttons beside it.
+        for (const char* name : {"gripl", "gripr", "mirrorl", "mirrorr"}) {
+            eng::GameObject* o = part(moto, name);
+            ASSERT_NE(o, nullptr) << name;
+            points.push_back(o->worldPosition());
+        }
+        std::vector<eng::UiItem> items;
+        rt().ui.layout(rt().world, w, h, items);
+        constexpr float kRoom = 12;  // screen pixels
+        int checked = 0;
+        for (const eng::Vec3& at : points) {
+            int x = 0, y = 0;
+            ASSERT_TRUE(lrtest::projectThroughMainCamera(rt(), w, h, at, x, y));
+            ASSERT_TRUE(x > 0 && x < w && y > 0 && y < h) << "the rider is on the screen: " << x << "," << y;
+            const eng::Vec2 onScreen{static_cast<float>(x), static_cast<float>(h - y)};  // the layout counts y from the bottom
+            for (const eng::UiItem& item : items) {
+                const std::string path = item.object->path();
+                if (path.rfind("home/charselect/", 0) != 0) continue;
+                const auto* t = item.object->get<eng::Text>();
+                if (!item.object->get<eng::Button>() && !(t && !t->text.empty())) continue;
+                ++checked;
+                // A button merely touching the rider hides it as well: keep
+                // some room around each.
+                eng::Rect near = item.rect;
+                near.x -= kRoom;
+                near.y -= kRoom;
+                near.w += 2 * kRoom;
+                near.h += 2 * kRoom;
+                EXPECT_FALSE(near.contains(onScreen)) << path << " covers the rider at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(checked, 10) << "the page's buttons and texts were laid out";
+        press("cswex");
+        step(60);
+    }
 }
 
 TEST_F(CharSelect, ArrowsBrowseOneRiderAndStopAtTheEnds) {

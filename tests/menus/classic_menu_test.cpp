@@ -216,6 +216,34 @@ TEST_F(ClassicMenu, TheTopGamesAchievementsAndDailyPanelsOpenAndGiveTheMenuBack)
     }
 }
 
+// Escape (or a gamepad's Back) closes the panel on top and gives the menu
+// back, then leaves the menu for the home screen.
+TEST_F(ClassicMenu, EscapeClosesEachPanelThenTheMenu) {
+    const struct {
+        const char* button;
+        const char* panel;
+    } cases[] = {{"mainmenu/ups/lead", "topgames"},
+                 {"mainmenu/ups/achmts", "achiements"},
+                 {"mainmenu/ups/dron", "dailyReward"},
+                 {"mainmenu/ups/inapp", "inapppurchase"}};
+    openClassic();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        pressClassic(c.button);
+        step(30);
+        ASSERT_TRUE(shown(part(c.panel)));
+        rt().input.pressKey(eng::Key::Escape);
+        step(30);
+        EXPECT_FALSE(shown(part(c.panel)));
+        EXPECT_TRUE(shown(part("mainmenu")));
+    }
+    rt().input.pressKey(eng::Key::Escape);
+    step(60);
+    const eng::GameObject* classic = rt().world.findRoot("classic");
+    EXPECT_TRUE(!classic || !shown(classic->child("mainmenu"))) << "the menu is left";
+    EXPECT_TRUE(shown(ui("mainmenu"))) << "for the home screen";
+}
+
 // A new player has day 1 of the calendar to take: the daily button's badge
 // shows it, the classic daily pages pay it once, and the badge goes.
 TEST_F(ClassicMenu, TheDailyButtonsBadgeShowsExactlyWhileADayWaits) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/grouped_number.h"
+#include "game/core/language.h"
 #include "game/menus/shop/coin_packs.h"
 #include "game/services/app_max_reward_ad.h"
 #include "game/services/store_service.h"
@@ -32,6 +33,9 @@ protected:
         step(kSettleFrames);
     }
     plat::SandboxStore& sandbox() { return *game::sandboxStore(rt()); }
+    eng::GameObject* dialog(const std::string& path) {
+        return rt().world.findRoot("kvinapp")->find("sandbox/panel/box/" + path);
+    }
     eng::GameObject* item(const std::string& path) { return ui(kGroup + path); }
     // The game stops and starts again on the same profile.
     void restart() {
@@ -47,13 +51,14 @@ TEST_F(CoinPacks, EachPackBoughtThroughTheDialogGrantsItsCoinsOnce) {
     const struct {
         const char* button;
         int coins;
-        const char* question;
+        const char* question;  // the store's
+        const char* shown;     // the dialog's, from the game's texts
     } cases[] = {
-        {"0/1", 25000, "Buy 25,000 coins for 0.99 (sandbox)?"},
-        {"0/2", 50000, "Buy 50,000 coins for 1.99 (sandbox)?"},
-        {"1/3", 100000, "Buy 100,000 coins for 3.99 (sandbox)?"},
-        {"1/4", 250000, "Buy 250,000 coins for 7.99 (sandbox)?"},
-        {"1/5", 500000, "Buy 500,000 coins for 14.99 (sandbox)?"},
+        {"0/1", 25000, "Buy 25,000 coins for 0.99 (sandbox)?", "Buy 25,000 coins for 0.99?"},
+        {"0/2", 50000, "Buy 50,000 coins for 1.99 (sandbox)?", "Buy 50,000 coins for 1.99?"},
+        {"1/3", 100000, "Buy 100,000 coins for 3.99 (sandbox)?", "Buy 100,000 coins for 3.99?"},
+        {"1/4", 250000, "Buy 250,000 coins for 7.99 (sandbox)?", "Buy 250,000 coins for 7.99?"},
+        {"1/5", 500000, "Buy 500,000 coins for 14.99 (sandbox)?", "Buy 500,000 coins for 14.99?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -63,6 +68,7 @@ TEST_F(CoinPacks, EachPackBoughtThroughTheDialogGrantsItsCoinsOnce) {
         ASSERT_TRUE(sandbox().dialog());
         EXPECT_EQ(sandbox().dialog()->question(), c.question);
         EXPECT_TRUE(shown(rt().world.findRoot("kvinapp")->find("sandbox/panel")));
+        EXPECT_EQ(text(dialog("question")), c.shown);
         step(30);
         EXPECT_EQ(store.getInt("gold"), before) << "nothing before the store says so";
         sandbox().approve();
@@ -96,6 +102,22 @@ TEST_F(CoinPacks, ACancelledOrFailedPurchaseGrantsNothingAndSaysSo) {
     EXPECT_EQ(store.getInt("gold"), 0);
     EXPECT_EQ(text(ui("shop/card/pack/notice/txt")), "Satın alma tamamlanamadı. Ücret alınmadı.");
     EXPECT_EQ(sandbox().approvedCount(), 0);
+}
+
+TEST_F(CoinPacks, TheDialogSpeaksThePlayersLanguageAndFollowsAChangeWhileOpen) {
+    store.setInt("lan", game::kGerman);
+    openPacks();
+    tap(std::string(kGroup) + "bonus/bg/click");
+    step();
+    ASSERT_TRUE(sandbox().dialog());
+    EXPECT_EQ(text(dialog("question")), "25,000 Münzen und 2,000 Pizzas für 2.99 kaufen?");
+    EXPECT_EQ(text(dialog("title")), "Shop (Testmodus)");
+    EXPECT_EQ(text(dialog("buy")), "Kaufen");
+    EXPECT_EQ(text(dialog("cancel")), "Abbrechen");
+    store.setInt("lan", game::kJapanese);
+    rt().broadcast(eng::Name("LanguageChanged"));
+    EXPECT_EQ(text(dialog("question")), "25,000 コインと 2,000 個のピザを 2.99 で購入しますか？");
+    EXPECT_EQ(text(dialog("cancel")), "キャンセル");
 }
 
 TEST_F(CoinPacks, TheBonusOfferGrantsBothPartsOnceAndStaysSold) {

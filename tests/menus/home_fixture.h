@@ -52,7 +52,7 @@ protected:
     // Profile keys are set before this; the home scene comes alive here.
     void openHome() {
         startSession(0);
-        if (session) step();
+        step();
     }
     // Opens the home screen, waits for the title card to hand over and for
     // the main menu's parts to come into place (the right-hand column's

@@ -4,8 +4,11 @@
 // keys and swipes, its texts in the player's language, its ways out, and
 // the next run riding the chosen scooter.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene3d/shape.h"
+#include "engine/ui/ui_system.h"
 #include "game/menus/scooters/select_scene_manager.h"
 #include "tests/support/session_fixture.h"
 
@@ -79,6 +82,39 @@ TEST_F(ScooterScene, BuyingWithEnoughCoinsTakesThemAndChoosesTheScooterTooFewCha
     EXPECT_EQ(store.getInt("gold"), 0);
 }
 
+// The not-enough-coins notice is read in full on both screen shapes: no
+// button or text of the scene lies over it.
+TEST_F(ScooterScene, TheNotEnoughCoinsNoticeLiesClearOfTheOtherButtons) {
+    store.setInt("gold", 10);
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        open();
+        rt().input.setScreenSize(w, h);
+        next();
+        press("left/price");
+        eng::GameObject* notice = ui("left/wrnng");
+        ASSERT_TRUE(shown(notice));
+        const eng::Rect n = rt().ui.rectOf(*notice, w, h);
+        EXPECT_TRUE(n.x >= 0 && n.y >= 0 && n.x + n.w <= w && n.y + n.h <= h) << "the notice is on the screen";
+        std::vector<eng::UiItem> items;
+        rt().ui.layout(rt().world, w, h, items);
+        int checked = 0;
+        for (const eng::UiItem& item : items) {
+            const std::string path = item.object->path();
+            if (path.rfind("canvas/left/wrnng", 0) == 0 || path == "canvas/left") continue;
+            const auto* t = item.object->get<eng::Text>();
+            if (!item.object->get<eng::Button>() && !(t && !t->text.empty())) continue;
+            ++checked;
+            const eng::Rect& r = item.rect;
+            const float across = std::min(r.x + r.w, n.x + n.w) - std::max(r.x, n.x);
+            const float down = std::min(r.y + r.h, n.y + n.h) - std::max(r.y, n.y);
+            EXPECT_FALSE(across > 0 && down > 0) << path << " lies over the notice";
+        }
+        EXPECT_GT(checked, 10) << "the scene's buttons and texts were laid out";
+        session.reset();
+    }
+}
+
 TEST_F(ScooterScene, TheScootersStillToComeCannotBeBought) {
     store.setInt("gold", 1000000);
     open();
@@ -90,6 +126,32 @@ TEST_F(ScooterScene, TheScootersStillToComeCannotBeBought) {
     EXPECT_EQ(price(), "250000");
     EXPECT_EQ(store.getInt("gold"), 1000000);
     EXPECT_EQ(store.getInt("scoud"), 0);
+}
+
+// The price button: a price stands beside its coin, clear of it; Selected
+// and Select, without the coin, stand in the button's middle.
+TEST_F(ScooterScene, ThePriceButtonCentresItsWordAndKeepsAPriceClearOfTheCoin) {
+    store.setInt("scs1", 1);  // the second scooter owned: Select
+    open();
+    const auto rect = [&](const char* path) { return rt().ui.rectOf(*ui(path), 1280, 720); };
+    const auto middle = [](const eng::Rect& r) { return r.x + r.w / 2; };
+    const struct {
+        const char* dot;
+        const char* text;
+        bool coin;
+    } cases[] = {{"sel/0", "Selected", false}, {"sel/1", "Select", false}, {"sel/2", "60000", true}, {"sel/0", "Selected", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dot);
+        press(c.dot);
+        ASSERT_EQ(price(), c.text);
+        EXPECT_EQ(shown(ui("left/price/coin")), c.coin);
+        const eng::Rect button = rect("left/price"), txt = rect("left/price/txt");
+        if (c.coin) {
+            EXPECT_GE(txt.x, rect("left/price/coin").x + rect("left/price/coin").w) << "the price clears the coin";
+        } else {
+            EXPECT_NEAR(middle(txt), middle(button), 1) << "the word stands in the middle";
+        }
+    }
 }
 
 TEST_F(ScooterScene, TwoQuickSlidesEndExactlyTwoModelsAwayOneAfterTheOther) {

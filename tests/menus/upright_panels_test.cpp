@@ -1,7 +1,8 @@
 // The panels laid out again for a screen held upright (720x1280), against
 // the same panels on a wide one (1280x720): the shop scene's boosts, free
 // coins and store, the home shop's coin packs and boosters, the leaderboard with the service's
-// achievements page and the classic menu's top games card. Upright every text and button stays inside its card and on
+// achievements page, the classic menu's top games card, the options page and
+// its language list. Upright every text and button stays inside its card and on
 // the screen, no text is drawn smaller than on the wide screen, no two texts
 // lie over each other and every button is big enough for a thumb. The
 // classic main menu upright has nothing lying over anything else.
@@ -100,6 +101,27 @@ protected:
         }
     }
 
+    // On a w x h screen the buttons below `root` that are not parts of one
+    // another keep at least `gap` pixels between them, so a thumb hits the
+    // one it means.
+    void expectRoomBetweenButtons(const std::string& name, const std::string& root, float gap, int w = 720,
+                                  int h = 1280) {
+        SCOPED_TRACE(name + " on " + std::to_string(w) + "x" + std::to_string(h));
+        std::map<std::string, eng::Rect> buttons;
+        for (const auto& [path, d] : drawn(root, w, h))
+            if (d.button) buttons[path] = d.rect;
+        EXPECT_GE(buttons.size(), 4u) << "the page's buttons are drawn";
+        for (auto a = buttons.begin(); a != buttons.end(); ++a)
+            for (auto b = std::next(a); b != buttons.end(); ++b) {
+                if (b->first.rfind(a->first + "/", 0) == 0) continue;
+                const eng::Rect &p = a->second, &q = b->second;
+                const float across = std::max(q.x - (p.x + p.w), p.x - (q.x + q.w));
+                const float down = std::max(q.y - (p.y + p.h), p.y - (q.y + q.h));
+                EXPECT_GE(std::max(across, down), gap) << a->first << " and " << b->first << " are "
+                                                       << std::max(across, down) << " px apart";
+            }
+    }
+
     void pressAt(const std::string& path) {
         eng::GameObject* o = rt().world.find(path);
         ASSERT_NE(o, nullptr) << path;
@@ -166,6 +188,26 @@ TEST_F(UprightPanels, TheHomePanelsStandUpright) {
     expectNothingOver("classic main menu", "classic/mainmenu");
     pressAt("classic/mainmenu/ups/lead");
     expectUprightLayout("top games", "classic/topgames/card", 4);
+}
+
+// The options page has room between its buttons both ways up.
+TEST_F(UprightPanels, TheOptionsPageAndItsLanguageListStandUprightWithRoom) {
+    store.setInt("kvbirth", 1);
+    openMainMenu();
+    tap("mainmenu/downer/ops");
+    step(40);
+    expectUprightLayout("options", "home/options/card", 12);
+    expectRoomBetweenButtons("options", "home/options/card", 10);
+    expectRoomBetweenButtons("options", "home/options/card", 5, 1280, 720);
+    // With a board known its row shows too, between Graphics and Home.
+    rt().world.find("home/options/card/opps/bgon/board")->setActive(true);
+    expectUprightLayout("options with the board's row", "home/options/card", 14);
+    expectRoomBetweenButtons("options with the board's row", "home/options/card", 10);
+    expectRoomBetweenButtons("options with the board's row", "home/options/card", 5, 1280, 720);
+    pressAt("home/options/card/opps/bgon/lan");
+    ASSERT_TRUE(shown(rt().world.find("home/options/card/language")));
+    expectUprightLayout("languages", "home/options/card", 11);
+    expectRoomBetweenButtons("languages", "home/options/card", 10);
 }
 
 }  // namespace

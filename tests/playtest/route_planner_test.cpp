@@ -94,3 +94,59 @@ TEST(RoutePlanner, SearchesAtEveryDecisionWithoutReuseAndAfterItsLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+pt::Thing& firstOf(std::vector<pt::Thing>& c, pt::ThingKind kind) {
+    return *std::find_if(c.begin(), c.end(), [&](const pt::Thing& t) { return t.kind == kind; });
+}
+
+TEST(RoutePlanner, TakenPickupsAndRoofsOffTheWayKeepItFollowed) {
+    const Case cases[] = {
+        {"a pickup on the course was taken",
+         [](auto& c, auto&) { c.erase(c.begin() + (&firstOf(c, pt::ThingKind::Pickup) - c.data())); }, false},
+        {"a train's roof drove on while the way stays on the road",
+         [](auto& c, auto&) {
+             pt::Thing& roof = firstOf(c, pt::ThingKind::Roof);
+             roof.box.min.x -= 5, roof.box.max.x -= 5;
+         },
+         false},
+        {"a pickup came", [](auto& c, auto&) { c.push_back(thing(pt::ThingKind::Pickup, 500, 510, -5, 5, 3, 13)); },
+         true},
+    };
+    for (const Case& k : cases) {
+        pt::RoutePlanner planner;
+        std::vector<pt::Thing> c = course();
+        c.push_back(thing(pt::ThingKind::Roof, 800, 1000, -43, -17, 44, 46));
+        c.push_back(thing(pt::ThingKind::Pickup, 450, 460, 25, 35, 3, 13));
+        sortByX(c);
+        pt::RiderState s;
+        const pt::Plan first = planner.plan(s, c, 5);
+        ASSERT_TRUE(s.press(first.now));
+        for (int f = 0; f < 5; ++f) s.advance({}, {});
+        k.change(c, s);
+        sortByX(c);
+        planner.plan(s, c, 10);
+        EXPECT_EQ(planner.searches(), k.searchedAgain ? 2 : 1) << k.what;
+    }
+}
+
+TEST(RoutePlanner, SearchesWhenWhatCameIntoSightIsWithinItsLookout) {
+    // A barrier first seen at the second plan, far past the first one's sight.
+    const pt::Thing barrier = thing(pt::ThingKind::Solid, 1800, 1820, -13, 13);
+    pt::RoutePlanner planner;
+    std::vector<pt::Thing> c = course();
+    pt::RiderState s;
+    long long frame = 5;
+    for (; s.x + planner.settings().lookout < barrier.box.min.x; frame += 5) {
+        const pt::Plan p = planner.plan(s, c, frame);
+        ASSERT_EQ(planner.searches(), 1) << "followed on at x " << s.x;
+        ASSERT_TRUE(s.press(p.now));
+        for (int f = 0; f < 5; ++f) s.advance({}, {});
+        if (frame == 5) c.push_back(barrier);
+    }
+    planner.plan(s, c, frame);
+    EXPECT_EQ(planner.searches(), 2) << "the barrier is within the lookout at x " << s.x;
+}
+
+}  // namespace

@@ -20,7 +20,6 @@ protected:
         eng::LocalDateTime t;
         ASSERT_TRUE(eng::LocalDateTime::parse(when, t)) << when;
         startSession(0);
-        ASSERT_TRUE(session);
         rt().clock.setLocalNow(t);
         step();
         ASSERT_TRUE(stepUntil([&] { return shown(ui("mainmenu")); }, kSplashFrames)) << "no main menu";

@@ -18,7 +18,6 @@ class Gifts : public lrtest::SessionFixture {
 protected:
     void SetUp() override {
         startSession(4);
-        ASSERT_TRUE(session);
     }
     eng::GameObject* make(const std::string& name, eng::GameObject* parent = nullptr) {
         return rt().world.create(name, parent);

@@ -19,7 +19,6 @@ class MissionMap : public lrtest::SessionFixture {
 protected:
     void openMap() {
         startSession(4);
-        ASSERT_TRUE(session);
         step();
     }
     // The map opened again on a screen of this size.
@@ -82,8 +81,8 @@ TEST_P(MapProgress, ShowsDoneCurrentAndLockedStopsAndTheGiftsStillToWin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, MapProgress,
-    ::testing::Values(ProgressCase{0, 0, {}, 3420},  // a new profile: the map as laid out
-                      ProgressCase{6, 5, {}, 3420}, ProgressCase{7, 6, {}, 2950},
+    ::testing::Values(ProgressCase{0, 0, {}, 3380},  // a new profile: the map as laid out
+                      ProgressCase{6, 5, {}, 3380}, ProgressCase{7, 6, {}, 2950},
                       ProgressCase{8, 7, {"gf"}, 2700}, ProgressCase{16, 15, {"gf", "gs"}, 900},
                       ProgressCase{31, 30, {"gf", "gs", "gt", "gd"}, -2200},
                       ProgressCase{40, 39, {"gf", "gs", "gt", "gd"}, -3200},
@@ -197,6 +196,36 @@ TEST_F(MissionMap, TheMapIsDraggedWithinItsEndsAndADragPressesNoStop) {
     rt().input.pressKey(eng::Key::Escape);
     step();
     EXPECT_EQ(rt().sceneIndex(), 0);
+}
+
+// The bars at the top and bottom are solid, and wherever the map stands for
+// the player's progress, the stop to play and the gift box still to win lie
+// wholly between them, on both screen shapes.
+TEST_F(MissionMap, TheStopToPlayAndTheNextGiftShowBetweenTheBars) {
+    for (const char* bar : {"ups", "downs"}) {
+        openMap();
+        EXPECT_EQ(on(bar)->get<eng::Image>()->color.a, 1.0f) << bar << " lets the map show through";
+    }
+    struct Case {
+        int mm;
+        const char* gift;  // the next box to win
+    };
+    const Case cases[] = {{1, "b0/gf"}, {6, "b0/gf"}, {7, "b0/gf"}, {15, "b2/gs"}, {24, "b3/gt"}, {30, "b4/gd"}};
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " mm " + std::to_string(c.mm));
+            store.setInt("mm", c.mm);
+            reopenOn(w, h);
+            const eng::Rect top = rt().ui.rectOf(*on("ups"), w, h), foot = rt().ui.rectOf(*on("downs"), w, h);
+            for (eng::GameObject* o : {stop(c.mm - 1), on(std::string("items/") + c.gift)}) {
+                ASSERT_TRUE(shown(o)) << o->path();
+                const eng::Rect r = rt().ui.rectOf(*o, w, h);
+                EXPECT_LE(r.y + r.h, top.y) << o->path() << " runs under the top bar";
+                EXPECT_GE(r.y, foot.y + foot.h) << o->path() << " runs under the bottom bar";
+                EXPECT_TRUE(r.x >= 0 && r.x + r.w <= w) << o->path() << " is off the screen's side";
+            }
+        }
+    }
 }
 
 TEST(MissionMapScroll, EveryMissionFromTheSeventhHasItsPlace) {

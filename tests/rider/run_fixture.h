@@ -103,7 +103,6 @@ protected:
     // the first frame (where the scooter model is built) has run after it.
     void startRun(bool keepCourse = false) {
         startSession(1, seed);
-        if (!session) return;
         rt().input.setScreenSize(screenW, screenH);
         // Most tests watch the rider alone: the course would put obstacles in
         // its way after a few dozen frames.

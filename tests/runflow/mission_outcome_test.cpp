@@ -95,6 +95,28 @@ TEST_F(MissionOutcome, ACrashedMissionEndsOnTheFailurePanelAndRetryPlaysItAgain)
     EXPECT_EQ(store.getInt("missid"), 4);
 }
 
+// Escape (or a gamepad's Back) on either outcome panel is its Home button.
+TEST_F(MissionOutcome, EscapeOnAnOutcomePanelGoesHome) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "success" : "failure");
+        session.reset();
+        startMission(4, 4);  // five jumps
+        if (won) {
+            meetGoal();
+        } else {
+            crash(700, 9);
+            waitForOffer();
+            eng::send(camera(), eng::Name("EndAfterContinue"));  // the offer ran out
+        }
+        const char* panel = won ? "mssnsuccess" : "mssnfail";
+        ASSERT_TRUE(stepUntil([&] { return shown(ui(panel)); }, 120));
+        step(60);  // counted up
+        rt().input.pressKey(eng::Key::Escape);
+        step();
+        EXPECT_TRUE(stepUntil([&] { return rt().sceneIndex() == 0; }, 180)) << "Escape leaves the " << panel << " panel";
+    }
+}
+
 TEST_F(MissionOutcome, APausedMissionShowsItsGoalAndProgressAndResumes) {
     startMission(13, 13);  // fifteen jumps
     store.setInt("lan", 1);

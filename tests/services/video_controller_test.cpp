@@ -10,6 +10,7 @@
 
 #include "app/script/script_runner.h"
 #include "game/services/app_max_end_ad.h"
+#include "game/core/language.h"
 #include "game/services/app_max_reward_ad.h"
 #include "tests/runflow/runflow_fixture.h"
 
@@ -92,6 +93,28 @@ TEST_F(VideoController, AVideoThatClosesWithNoPlacementOnlyClearsTheReadiness) {
     EXPECT_EQ(values().watchState, 0);
     EXPECT_EQ(values().videoWatched, 5);
     EXPECT_EQ(values().bonusVideo, 5);
+}
+
+// The sandbox's screen over a video: what kind it is, in the player's
+// language, again at once when the language changes while it plays.
+TEST_F(VideoController, TheSandboxScreenNamesTheVideoInThePlayersLanguage) {
+    store.setInt("lan", game::kRussian);
+    startRun();
+    hud()->setActive(false);
+    step(kLoadFrames);
+    eng::GameObject* panel = controller()->find("sandbox/panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(shown(panel));
+    sandbox().showRewarded(rewarded().rewardId);
+    step();
+    ASSERT_TRUE(shown(panel));
+    EXPECT_EQ(text(panel->find("kind")), "Видео с наградой: досмотрите до конца, чтобы получить награду");
+    EXPECT_EQ(text(panel->find("title")), "Видеореклама (тест)");
+    EXPECT_EQ(text(panel->find("skip")), "Пропустить");
+    store.setInt("lan", game::kEnglish);
+    rt().broadcast(eng::Name("LanguageChanged"));
+    EXPECT_EQ(text(panel->find("kind")), "Rewarded video: watch it to the end for the reward");
+    EXPECT_EQ(text(panel->find("skip")), "Skip");
 }
 
 TEST_F(VideoController, AVideoAskedForBeforeOneIsReadyLeavesTheGameAsItWas) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/session.h"
@@ -20,10 +21,18 @@
 
 namespace lrtest {
 
+// Thrown when a fixture's session does not start: googletest fails the test
+// with its message and runs nothing more of it, where an ASSERT inside the
+// helper would only leave the helper and let the test go on without a game.
+struct SessionNotStarted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class SessionFixture : public ::testing::Test {
 protected:
     // Profile keys are set before this; the scene comes alive here (its first
-    // frame has not run yet).
+    // frame has not run yet). A session that does not start ends the test with
+    // the reason.
     void startSession(int scene, std::optional<std::uint64_t> seed = std::nullopt) {
         app::SessionConfig sc;
         sc.dataDir = dataDir;
@@ -34,7 +43,9 @@ protected:
         if (seed) sc.seed = *seed;
         std::string error;
         session = app::Session::create(sc, error);
-        ASSERT_TRUE(session) << error;
+        if (!session)
+            throw SessionNotStarted("the game did not start in scene " + std::to_string(scene) + " on " + dataDir +
+                                    ": " + error);
     }
 
     std::string dataDir = LR_DATA_DIR;  // a test may start on a changed copy

@@ -44,6 +44,7 @@ void CharSelectManager::awake() {
 }
 
 void CharSelectManager::start() {
+    if (const eng::GameObject* txt = object().find("left/price/txt")) besideCoinX_ = txt->localPosition().x;
     const eng::KeyValueStore& store = rt().store();
     const eng::Runtime& r = rt();
     txts = {std::string(gameText(r, texts::kScooterHome)), std::string(gameText(r, texts::kScooterBoosts)),
@@ -71,11 +72,19 @@ void CharSelectManager::drawCounters() {
 void CharSelectManager::showCurrent() {
     const auto k = static_cast<std::size_t>(currentCharId);
     panels::setText(object().find("left/name"), names[k]);
-    panels::setText(object().find("left/price/txt"), prices[k]);
-    // The coin shows beside a price, not beside Select / Selected.
+    eng::GameObject* txt = object().find("left/price/txt");
+    panels::setText(txt, prices[k]);
+    // The coin shows beside a price, not beside Select / Selected, which
+    // stand alone in the middle of the button.
+    const bool price = prices[k] != txts[2] && prices[k] != txts[3];
     eng::GameObject* coin = object().find("left/price/coin");
-    if (prices[k] == txts[2] || prices[k] == txts[3]) panels::hide(coin);
-    else panels::show(coin);
+    if (price) panels::show(coin);
+    else panels::hide(coin);
+    if (txt) {
+        eng::Vec3 at = txt->localPosition();
+        at.x = price ? besideCoinX_ : 0;
+        txt->setLocalPosition(at);
+    }
     panels::hide(object().find("left/wrnng"));
 }
 

@@ -57,6 +57,8 @@ private:
     void pressPrice();
     void choose(int k);
     void openShop(int page);
+
+    float besideCoinX_ = 0;  // the price text's place beside the coin, as the scene puts it
 };
 
 }  // namespace game
