@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs whatever of scripts/packages.txt (or of the list named as the
-# argument, e.g. scripts/packages-web.txt) is missing (Debian or Ubuntu).
+# Installs whatever of scripts/packages.txt (or of the lists named as the
+# arguments, e.g. scripts/packages-web.txt) is missing (Debian or Ubuntu),
+# with one apt-get update and one apt-get install for them all.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+(($#)) || set -- "$here/packages.txt"
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done < "${1:-$here/packages.txt}"
+for list; do
+  while read -r pkg || [[ -n "$pkg" ]]; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done < "$list"
+done
 if ((${#missing[@]} == 0)); then
   exit 0
 fi

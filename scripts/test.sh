@@ -2,11 +2,33 @@
 # Builds Lanerider with warnings as errors and runs every test, then does the
 # same under AddressSanitizer and UndefinedBehaviorSanitizer (at -O1 with
 # line tables only: the tests run three times faster than at -O0, which
-# keeps the whole script well inside CI's time on two cores).
+# keeps the whole script well inside CI's time on two cores). Then it plays
+# the browser version in headless Chromium, built beside the other passes
+# (LR_WEB_TEST=0 leaves the browser version out).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+web_test=${LR_WEB_TEST:-1}
+if [[ $web_test != 0 ]]; then
+  "$root/scripts/install-deps.sh" "$root/scripts/packages.txt" "$root/scripts/packages-web.txt"
+else
+  "$root/scripts/install-deps.sh"
+fi
 jobs=$(nproc)
+# The browser version's build (its libraries into build/web-cache once, then
+# the game for the page) runs from the start, at a low priority: it takes
+# the processor time that the passes below leave, while they configure,
+# link and wait for their slowest tests. Its output goes to build/web.log,
+# shown at the end; it is stopped if this script stops first (job control
+# gives it a process group of its own, not a session: a session of its own
+# would be scheduled as a separate group, whatever its niceness).
+if [[ $web_test != 0 ]]; then
+  mkdir -p "$root/build"
+  set -m
+  nice -n 10 "$root/scripts/web.sh" --build-only > "$root/build/web.log" 2>&1 < /dev/null &
+  web_build=$!
+  set +m
+  trap 'kill -- "-$web_build" 2>/dev/null || true' EXIT
+fi
 # Mesa's software GL starts a drawing thread per processor for every window,
 # whatever few of them the tests may use; drawing in the calling thread
 # is as fast for the tests' small pictures and leaves the leak checker no
@@ -62,18 +84,16 @@ echo "== fuzz targets, built with the default generator"
 cmake -S "$root" -B "$root/build/fuzz" -DLR_WERROR=ON -DLR_BENCH=OFF >/dev/null
 cmake --build "$root/build/fuzz" --target lr_fuzz_targets -j "$jobs"
 (cd "$root/build/fuzz" && ctest -L fuzz --output-on-failure -j "$jobs")
-# The browser version: its libraries (built once into build/web-cache), the
-# game compiled for the page, and a player's first minute in headless
-# Chromium (tests/web/browser_test.py). It runs where Emscripten and Chromium
-# are installed (scripts/web.sh installs them) and LR_WEB_TEST is not 0; this
-# script does not install them: from nothing, the browser step alone takes
-# about 18 minutes on two cores, which a fresh two-core CI machine cannot
-# add to the rest and stay inside its 30 (docs/web.md).
-echo "== the browser version in headless Chromium"
-if [[ ${LR_WEB_TEST:-1} != 0 ]] && command -v emcc >/dev/null && command -v chromium >/dev/null &&
-   command -v chromedriver >/dev/null; then
-  "$root/scripts/web.sh" --build-only
+# The browser version: a player's first minute in headless Chromium
+# (tests/web/browser_test.py), once its build has finished. It runs alone:
+# the page's timing (a lane change within a second) is not checked beside
+# a busy compiler.
+if [[ $web_test != 0 ]]; then
+  echo "== the browser version in headless Chromium"
+  web_status=0
+  wait "$web_build" || web_status=$?
+  trap - EXIT
+  cat "$root/build/web.log"
+  ((web_status == 0)) || { echo "the browser version did not build (exit $web_status)" >&2; exit 1; }
   python3 "$root/tests/web/browser_test.py" "$root/build/web"
-else
-  echo "left out: Emscripten, Chromium or ChromeDriver is not installed (scripts/web.sh installs them), or LR_WEB_TEST=0"
 fi

@@ -78,7 +78,6 @@ done_() { touch "$(stamp "$1")"; rm -rf "$work/$1"; echo "web-deps: built $1"; }
 # browser backends and the generic single-threaded parts; its CMake checks
 # would take minutes of compiler runs for what that header already says.
 build_sdl2() {
-  unpack libsdl2
   local s=$work/libsdl2/src d files=()
   for d in . atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file haptic haptic/dummy \
            joystick joystick/emscripten joystick/virtual loadso/dlopen locale locale/emscripten main/dummy misc \
@@ -93,7 +92,6 @@ build_sdl2() {
 }
 
 build_zlib() {
-  unpack zlib
   local d=$work/zlib
   archive libz.a -- "$d"/{adler32,compress,crc32,deflate,inffast,inflate,inftrees,trees,uncompr,zutil}.c
   cp "$d/zlib.h" "$d/zconf.h" "$prefix/include/"
@@ -103,7 +101,6 @@ build_zlib() {
 # FreeType with the modules the game's fonts need (TrueType, and CFF for the
 # CJK collection), compiled directly: its CMake checks cost minutes here.
 build_freetype() {
-  unpack freetype
   local d=$work/freetype
   cat >"$d/web_modules.h" <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
@@ -127,7 +124,6 @@ MODULES
 # HarfBuzz's one-file build of its core (the game shapes with its own faces,
 # not through FreeType).
 build_harfbuzz() {
-  unpack harfbuzz
   local d=$work/harfbuzz/src
   em++ -O2 -std=c++11 -fno-exceptions -fno-rtti -DHB_NO_MT -c "$d/harfbuzz.cc" -o "$work/harfbuzz/harfbuzz.o"
   emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz/harfbuzz.o"
@@ -137,7 +133,6 @@ build_harfbuzz() {
 }
 
 build_sdl2_ttf() {
-  unpack libsdl2-ttf
   local d=$work/libsdl2-ttf
   emcc -O2 -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" -c "$d/SDL_ttf.c" -o "$d/SDL_ttf.o"
   emar rcs "$prefix/lib/libSDL2_ttf.a" "$d/SDL_ttf.o"
@@ -147,7 +142,6 @@ build_sdl2_ttf() {
 
 # The game gives SDL_mixer raw samples only: no decoder is built.
 build_sdl2_mixer() {
-  unpack libsdl2-mixer
   local d=$work/libsdl2-mixer
   archive libSDL2_mixer.a -I"$prefix/include/SDL2" -I"$d/include" -I"$d/src" -I"$d/src/codecs" -- \
     "$d"/src/*.c "$d"/src/codecs/load_aiff.c "$d"/src/codecs/load_voc.c
@@ -159,7 +153,6 @@ build_sdl2_mixer() {
 # (native tools and tclsh), then compiled for the browser: no threads, and the
 # rollback journal (the browser's file system has no shared memory for WAL).
 build_sqlite() {
-  unpack sqlite3
   local d=$work/sqlite3
   (cd "$d" && ./configure -q >/dev/null && make -s -j "$jobs" sqlite3.c >/dev/null)
   emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED \
@@ -169,7 +162,23 @@ build_sqlite() {
   done_ sqlite3
 }
 
-for step in libsdl2:build_sdl2 zlib:build_zlib freetype:build_freetype harfbuzz:build_harfbuzz libsdl2-ttf:build_sdl2_ttf \
-            libsdl2-mixer:build_sdl2_mixer sqlite3:build_sqlite; do
-  [[ -e $(stamp "${step%%:*}") ]] || "${step#*:}"
+# What is missing is unpacked first, one package after the other (a first
+# download may run apt-get update). HarfBuzz and SQLite are one long compile
+# each: they build beside the others, whose many small files keep the
+# processors busy meanwhile.
+serial=() beside=()
+for step in libsdl2:build_sdl2 zlib:build_zlib freetype:build_freetype libsdl2-ttf:build_sdl2_ttf \
+            libsdl2-mixer:build_sdl2_mixer harfbuzz:build_harfbuzz sqlite3:build_sqlite; do
+  [[ -e $(stamp "${step%%:*}") ]] && continue
+  unpack "${step%%:*}"
+  case ${step%%:*} in
+    harfbuzz|sqlite3) beside+=("${step#*:}") ;;
+    *) serial+=("${step#*:}") ;;
+  esac
 done
+pids=()
+for build in "${beside[@]}"; do "$build" & pids+=($!); done
+for build in "${serial[@]}"; do "$build"; done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+((failed == 0)) || { echo "web-deps: a library failed to build (its errors are above)" >&2; exit 1; }

@@ -27,14 +27,17 @@ for name in NotoSans-Regular.ttf NotoSans-Bold.ttf NotoSansCJK-Regular.ttc; do
   fonts+=("$file@$file")
 done
 
-# The game's own sources only, at -O2: no tests, no benchmarks.
+# The game's own sources only, at -O2: no tests, no benchmarks. Each
+# library's files are compiled in batches (CMake's unity build, as the
+# sanitizer build of scripts/test.sh does): a third of the processor time
+# of compiling them one by one, for the same code.
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 emcmake cmake -S "$root" -B "$root/build/web-obj" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DLR_WERROR=ON -DLR_TESTS=OFF -DLR_BENCH=OFF \
-  -DLR_WEB_PREFIX="$web_cache/prefix" "-DLR_WEB_FONTS=$(IFS=';'; echo "${fonts[*]}")" \
+  -DCMAKE_UNITY_BUILD=ON -DLR_WEB_PREFIX="$web_cache/prefix" "-DLR_WEB_FONTS=$(IFS=';'; echo "${fonts[*]}")" \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$out" "${launcher[@]}" > /dev/null 2> >(grep -v '^configure: ' >&2)
 cmake --build "$root/build/web-obj" -j "${LR_WEB_JOBS:-$(nproc)}" --target lanerider
 

@@ -12,13 +12,40 @@ Module.preRun.push(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('lanerider-profile');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
-    removeRunDependency('lanerider-profile');
+  Module.lrHoldProfile(function () {
+    FS.syncfs(true, function (err) {
+      if (err) {
+        console.error('lanerider: the saved profile could not be read from the browser (' + err + '); a fresh one is played');
+        Module.lrNote('This browser did not give back the saved game: a new one is played.');
+      }
+      removeRunDependency('lanerider-profile');
+    });
   });
 });
 
-Module.lrSaves = { running: false, again: false, done: 0, failed: 0 };
+// One tab of this site plays the profile at a time, as one copy of the game
+// does on the desktop: two tabs would each play their own copy and the last
+// to copy out would win. The tab holds a lock (the Web Locks API) for as long
+// as it is open; a second tab says so and waits, and starts with the saved
+// profile as soon as the first one closes. A page served where the browser
+// offers no locks (plain http other than this machine's) plays without.
+Module.lrHoldProfile = function (start) {
+  if (!navigator.locks) { start(); return; }
+  var forever = function () { return new Promise(function () {}); };
+  navigator.locks.request('lanerider-profile', { ifAvailable: true }, function (lock) {
+    if (lock) { start(); return forever(); }
+    Module.lrOtherTab = true;
+    statusLine.textContent = 'Lanerider is open in another tab of this browser. Close that tab to play here.';
+    navigator.locks.request('lanerider-profile', function () {
+      Module.lrOtherTab = false;
+      statusLine.textContent = '';
+      start();
+      return forever();
+    });
+  });
+};
+
+Module.lrSaves = { running: false, again: false, done: 0, failed: 0, noted: false };
 Module.lrSaveProfile = function () {
   var s = Module.lrSaves;
   if (s.running) { s.again = true; return; }
@@ -28,11 +55,20 @@ Module.lrSaveProfile = function () {
     if (err) {
       s.failed++;
       console.error('lanerider: the profile could not be copied to the browser\'s storage: ' + err);
+      s.noted = true;
+      Module.lrNote('This browser is not saving your progress (storage full or a private window).');
     } else {
       s.done++;
+      if (s.noted) { s.noted = false; Module.lrNote(''); }
     }
     if (s.again) { s.again = false; Module.lrSaveProfile(); }
   });
+};
+
+// The note at the top of the page; an empty text hides it. A copy that
+// succeeds after failed ones clears what they said.
+Module.lrNote = function (text) {
+  document.getElementById('note').textContent = text;
 };
 
 // Command-line options from the address: index.html?arg=--seed&arg=7

@@ -2,8 +2,9 @@
 """Plays the browser version in headless Chromium, as a player on a phone
 would: the home screen shows, a tap on Play starts a run, a swipe, a mouse
 drag and a key change lane, the score rises, a hidden tab pauses the run,
-the coins of a run survive a reload, and a damaged profile is put aside and
-its backup taken on the next visit.
+the coins of a run survive a reload, a damaged profile is put aside and
+its backup taken on the next visit, a second tab waits for the first, and
+a copy of the profile that the browser refuses is told on the page.
 
     tests/web/browser_test.py BUILD_WEB_DIR [--shot FILE]
 
@@ -117,6 +118,41 @@ def play(browser, url, shot):
     check(gold == owned, f'the backup copy keeps the coins ({gold})')
     shown, _ = browser.poll('profilenotice/strip active', lambda v: v == '1', 5)
     check(shown, 'the strip at the top tells the player: ' + browser.read('profilenotice/strip/line text')[:120])
+
+    # A second tab of the same page does not play the same profile: it says
+    # the game is open in another tab, and starts once that tab is closed.
+    wait_saved(browser)
+    first = browser.tab()
+    browser.new_tab()
+    browser.open(url)
+    status = ''
+    for _ in range(100):
+        status = browser.js("return document.getElementById('status').textContent;")
+        if 'another tab' in status:
+            break
+        time.sleep(0.1)
+    started = browser.js("return typeof Module !== 'undefined' && !!Module.calledRun;")
+    check('another tab' in status and not started,
+          f'a second tab says the game is open in another tab ({status!r}, the game started: {started})')
+    second = browser.tab()
+    browser.switch_to(first)
+    browser.close_tab()
+    browser.switch_to(second)
+    browser.wait_for('mainmenu active', lambda v: v == '1', 60, 'the second tab plays once the first one closes')
+    gold = int(browser.read('profile gold'))
+    check(gold == owned, f'the second tab plays on with the saved profile ({gold} coins)')
+
+    # The browser refuses a copy (storage full, a private window): the page
+    # says so at its top until a copy succeeds again.
+    note = "return document.getElementById('note').textContent;"
+    browser.js("window.lrSync = FS.syncfs; FS.syncfs = function (populate, done) { done(new Error('quota exceeded')); };"
+               "Module.lrSaveProfile();")
+    refused = browser.js(note)
+    check('not saving your progress' in refused, f'a refused copy is told on the page ({refused!r})')
+    browser.js("FS.syncfs = window.lrSync; Module.lrSaveProfile();")
+    wait_saved(browser)
+    cleared = browser.js(note)
+    check(cleared == '', f'the next copy that succeeds clears it ({cleared!r})')
     return checks
 
 

@@ -116,6 +116,23 @@ class Browser:
     def open(self, url):
         self.call('POST', self.s('/url'), {'url': url})
 
+    def tab(self):
+        """The handle of the tab being driven."""
+        return self.call('GET', self.s('/window'))
+
+    def new_tab(self):
+        """Opens another tab of the same browser and drives it; returns its handle."""
+        handle = self.call('POST', self.s('/window/new'), {'type': 'tab'})['handle']
+        self.switch_to(handle)
+        return handle
+
+    def switch_to(self, handle):
+        self.call('POST', self.s('/window'), {'handle': handle})
+
+    def close_tab(self):
+        """Closes the tab being driven; the handles of the tabs left."""
+        return self.call('DELETE', self.s('/window'))
+
     def read(self, subject):
         return self.js("return typeof Module !== 'undefined' && Module.calledRun ? "
                        "Module.ccall('lr_read', 'string', ['string'], [arguments[0]]) : 'loading'", subject)
