@@ -43,7 +43,7 @@ void note() {
     const int n = backtrace(frames, 24);
     static const char kLine[] = "allocation in a steady frame:\n";
     if (write(2, kLine, sizeof kLine - 1) < 0) {}
-    backtrace_symbols_fd(frames + 2, n - 2, 2);
+    backtrace_symbols_fd(frames + 1, n - 1, 2);  // from the operator new on
     tInTrace = false;
 }
 

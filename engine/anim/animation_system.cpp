@@ -23,10 +23,15 @@ void AnimationSystem::keepLists(std::vector<ObjRef>& targets, std::vector<float>
 }
 
 void AnimationSystem::reuseLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues) {
-    if (kept_.empty()) return;
-    targets = std::move(kept_.back().targets);
-    entryValues = std::move(kept_.back().entryValues);
-    kept_.pop_back();
+    if (!kept_.empty()) {
+        targets = std::move(kept_.back().targets);
+        entryValues = std::move(kept_.back().entryValues);
+        kept_.pop_back();
+    }
+    // Room for the largest controller, so the lists serve whichever one
+    // their next animator binds.
+    targets.reserve(mostTargets_);
+    entryValues.reserve(mostEntrySlots_);
 }
 
 AnimationSystem::~AnimationSystem() {
@@ -58,6 +63,8 @@ bool AnimationSystem::loadLibrary(const std::string& folder, DataError& err) {
         auto c = std::make_unique<AnimatorController>();
         c->file = file.string();
         if (!loadController(items, path, *c, err)) return false;
+        mostTargets_ = std::max(mostTargets_, c->targets.size());
+        mostEntrySlots_ = std::max(mostEntrySlots_, static_cast<std::size_t>(std::max(c->entrySlots, 0)));
         controllers_.emplace(path, std::move(c));
     }
     return true;

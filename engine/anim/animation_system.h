@@ -32,8 +32,8 @@ public:
     std::size_t runningCount() const;
 
     // The lists a deleted animator bound its targets in, kept for the next one
-    // to bind: blocks bring and take animators all through a run, and a kept
-    // list keeps that off the heap.
+    // to bind, with room for any loaded controller: blocks bring and take
+    // animators all through a run, and a kept list keeps that off the heap.
     void keepLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues);
     void reuseLists(std::vector<ObjRef>& targets, std::vector<float>& entryValues);
 
@@ -44,6 +44,9 @@ private:
     };
     static constexpr std::size_t kKeptLists = 1024;
     std::vector<Lists> kept_;
+    // The most targets and entry slots of any loaded controller: the room lists are given.
+    std::size_t mostTargets_ = 0;
+    std::size_t mostEntrySlots_ = 0;
     std::map<std::string, std::unique_ptr<AnimatorController>> controllers_;
     std::vector<Animator*> running_;  // null where one left during a step; closed up after it
     bool holes_ = false;

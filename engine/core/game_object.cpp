@@ -10,6 +10,16 @@ GameObject::~GameObject() = default;
 
 Runtime& GameObject::rt() const { return world_->rt(); }
 
+void GameObject::setName(std::string name) {
+    name_ = std::move(name);
+    if (prototype_) world_->noteTemplate(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    if (prototype_) world_->noteTemplate(*this);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -90,7 +90,7 @@ void World::keepShell(GameObject* o) {
     o->children_ = std::move(children);
     o->name_ = std::move(name);
     o->tag_ = std::move(tag);
-    (o->children_.capacity() > kFewParts ? roomyShells_ : shells_).push_back(o);
+    (o->children_.capacity() > kFewParts + 1 ? roomyShells_ : shells_).push_back(o);  // more than roomFor gives a few
 }
 
 GameObject* World::create(std::string name, GameObject* parent) {
@@ -108,11 +108,31 @@ GameObject* World::createPrototype(std::string name, GameObject* parent) {
     } else {
         prototypeRoots_.push_back(o);
     }
+    noteTemplate(*o);
+    if (parent) noteTemplate(*parent);
     return o;
 }
 
+void World::noteTemplate(const GameObject& o) {
+    longestName_ = std::max(longestName_, o.name_.size());
+    longestTag_ = std::max(longestTag_, o.tag_.size());
+    mostParts_ = std::max(mostParts_, o.children_.size());
+    mostComponents_ = std::max(mostComponents_, o.components_.size());
+}
+
+std::size_t World::roomFor(std::size_t n, std::size_t most) {
+    // One more than it has: the game hangs an object under a copy now and
+    // then (the rocket's flame under the rider).
+    return n > kFewParts ? most + 1 : kFewParts + 1;
+}
+
 GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool prototype) {
+    noteTemplate(src);
     GameObject* o = allocate({}, prototype, src.children_.size());
+    // Room for the longest name and tag of any template, so a kept shell
+    // takes those of whatever it is made into next without going to the heap.
+    o->name_.reserve(longestName_);
+    o->tag_.reserve(longestTag_);
     o->name_ = src.name_;
     o->tag_ = src.tag_;
     o->activeSelf_ = src.activeSelf_;
@@ -123,10 +143,12 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool pro
     o->parent_ = parent;
     if (parent) parent->children_.push_back(o);
     cloneMap_.emplace_back(&src, o);
-    // Sized once, with room for a few, so that a kept shell serves the next
-    // copy whatever it held before: a block's copy is hundreds of objects.
-    if (const std::size_t n = src.components_.size()) o->components_.reserve(std::max(n, kFewParts));
-    if (const std::size_t n = src.children_.size()) o->children_.reserve(std::max(n, kFewParts));
+    // Sized once, with room for a few even when it has none, so that a kept
+    // shell serves the next copy whatever it held before (a block's copy is
+    // hundreds of objects); one with many gets room for the most any
+    // template has (noted above, so never fewer than it has).
+    o->components_.reserve(roomFor(src.components_.size(), mostComponents_));
+    o->children_.reserve(roomFor(src.children_.size(), mostParts_));
     for (const auto& c : src.components_) {
         std::unique_ptr<Component> copy = c->clone();
         copy->object_ = o;
@@ -134,6 +156,7 @@ GameObject* World::cloneTree(const GameObject& src, GameObject* parent, bool pro
     }
     for (const GameObject* child : src.children_)
         if (!child->pendingDestroy_) cloneTree(*child, o, prototype);
+    if (prototype) noteTemplate(*o);
     return o;
 }
 
@@ -331,6 +354,7 @@ void World::onComponentEnabledChanged(Component& c) {
 }
 
 void World::attachComponent(GameObject& o, Component& c) {
+    if (o.prototype_) noteTemplate(o);
     if (o.prototype_ || !o.inWorld_) return;
     if (c.info().hasUpdate) addUpdater(c);
     if (o.activeInHierarchy_) {

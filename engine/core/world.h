@@ -64,6 +64,10 @@ public:
     void onComponentEnabledChanged(Component& c);
     void attachComponent(GameObject& object, Component& c);
     void reparent(GameObject& object, GameObject* parent);
+    // Notes the longest name and the most children and components a template
+    // has, the room every copy is made with (named or grown after it was
+    // made, too).
+    void noteTemplate(const GameObject& object);
 
     // Handle slots.
     GameObject* resolve(std::uint32_t slot, std::uint32_t gen) const {
@@ -130,6 +134,15 @@ private:
     // be freed memory.
     std::vector<GameObject*> shells_;
     std::vector<GameObject*> roomyShells_;
+    // The longest name or tag and the most children and components of any
+    // template: a copy is made with room for them, so every kept shell fits
+    // the next copy.
+    std::size_t longestName_ = 0;
+    std::size_t longestTag_ = 0;
+    std::size_t mostParts_ = 0;
+    std::size_t mostComponents_ = 0;
+    // The room a copy's list of n children or components is made with.
+    static std::size_t roomFor(std::size_t n, std::size_t most);
     static constexpr std::size_t kMaxShells = 8192;  // the run scene is some 3,600 objects
     static constexpr std::size_t kFewParts = 4;  // children or components: most objects have no more
 };

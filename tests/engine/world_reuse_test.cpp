@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/allocation_count.h"
 
 namespace enginetest {
 namespace {
@@ -157,6 +159,31 @@ TEST_F(EngineTest, HooksThatSwitchOtherObjectsWhileSwitchingAllRun) {
     EXPECT_FALSE(q->find("q1")->activeInHierarchy());
     EXPECT_FALSE(r->find("r4")->activeInHierarchy());
     EXPECT_FALSE(parent->find("c")->activeInHierarchy());
+}
+
+TEST_F(EngineTest, CopiesInKeptObjectsTakeLongerNamesAndMorePartsWithoutAllocating) {
+    if (!eng::kReuseMemory) GTEST_SKIP() << "nothing is kept in this build";
+    // "few": a root of 5 parts of 2 each, short names (16 objects); "many":
+    // a root of 12 parts named at length after they were made (13 objects),
+    // so a copy of it fits in what a copy of "few" leaves behind only if
+    // every copy gets room for the longest name and the most parts.
+    eng::GameObject* few = rt_.world.createPrototype("few");
+    for (int i = 0; i < 5; ++i) {
+        eng::GameObject* part = rt_.world.createPrototype("p", few);
+        rt_.world.createPrototype("q", part);
+        rt_.world.createPrototype("r", part);
+    }
+    eng::GameObject* many = rt_.world.createPrototype("many");
+    for (int i = 0; i < 12; ++i)
+        rt_.world.createPrototype("m", many)->setName("a part named well past any short name " + std::to_string(i));
+    many->setTag("a tag longer than the short ones");
+    const std::vector<std::string> expected = describeTree(*many);
+
+    rt_.world.destroy(rt_.world.instantiate(*few));
+    rt_.step();
+    eng::GameObject* copy = nullptr;
+    EXPECT_EQ(testsupport::allocationsDuring([&] { copy = rt_.world.instantiate(*many); }), 0);
+    EXPECT_EQ(describeTree(*copy), expected);
 }
 
 }  // namespace
