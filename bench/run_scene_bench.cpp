@@ -24,6 +24,7 @@
 #include "app/playtest/autopilot.h"
 #include "app/session.h"
 #include "bench/alloc_counter.h"
+#include "bench/free_deletes.h"
 #include "engine/store/memory_store.h"
 #include "game/core/class_values.h"
 
@@ -65,14 +66,6 @@ void* operator new(std::size_t n) { return counted(n); }
 void* operator new[](std::size_t n) { return counted(n); }
 void* operator new(std::size_t n, std::align_val_t a) { return countedAligned(n, a); }
 void* operator new[](std::size_t n, std::align_val_t a) { return countedAligned(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace bench {
 long long allocations() { return gAllocations.load(std::memory_order_relaxed); }
